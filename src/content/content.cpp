@@ -1,0 +1,9 @@
+#include "content/content.h"
+
+#include "content/scenes/sandbox.h"
+
+namespace content {
+
+void DefineAll() { DefineSandboxScene(); }
+
+}  // namespace content

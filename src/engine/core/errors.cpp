@@ -1,0 +1,50 @@
+#include "engine/core/errors.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/core/log.h"
+#include "engine/core/state.h"
+
+namespace engine {
+namespace {
+
+struct UncaughtErrors {
+    int count = 0;
+    std::string first;
+};
+
+std::string CurrentErrorText() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+}  // namespace
+
+std::string ClassName(const std::type_info& type) {
+    const std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                           std::free);
+    const std::string name = demangled ? demangled.get() : type.name();
+    const std::size_t separator = name.rfind("::", name.find('<'));
+    return separator == std::string::npos ? name : name.substr(separator + 2);
+}
+
+void ReportUncaught(const std::type_info& source) {
+    const std::string text = fmt::format("Uncaught error in {}: {}", ClassName(source), CurrentErrorText());
+    auto& errors = State<UncaughtErrors>();
+    if (errors.count++ == 0) errors.first = text;
+    Log::Error("{}", text);
+}
+
+int UncaughtErrorCount() { return State<UncaughtErrors>().count; }
+
+const std::string& FirstUncaughtError() { return State<UncaughtErrors>().first; }
+
+}  // namespace engine

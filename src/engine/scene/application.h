@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+struct ApplicationOptions {
+    std::uint64_t Seed = 1;
+    engine::Log::Options Log{};
+};
+
+struct FrameOptions {
+    // Game time before the time scale.
+    float Seconds = kFrameSeconds;
+    // The same unless given: only a real window measures it.
+    std::optional<float> RealSeconds{};
+    std::function<void()> Draw{};
+};
+
+// One run of a game: it owns the scene and every State, and runs the frame. It knows no window and no clock of its
+// own, so the real program, the playtest driver and the tests all drive it alike. One at a time in a process.
+class Application {
+public:
+    explicit Application(const ApplicationOptions& options = {});
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+    ~Application();
+
+    void RunFrame(const FrameOptions& frame = {});
+
+    // Each tells the components of active objects, when it is a change.
+    void SetPaused(bool paused);
+    void SetFocused(bool focused);
+    void Quit();
+
+    bool IsPaused() const { return _isPaused; }
+    bool IsFocused() const { return _isFocused; }
+    bool HasQuit() const { return _hasQuit; }
+
+    // Destroys every object now, so that errors on the way out can still be counted. The destructor does it too.
+    void UnloadScene();
+
+private:
+    void RunPhysicsSteps();
+
+    bool _isPaused = false;
+    bool _isFocused = true;
+    bool _hasQuit = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+
+class Collider;
+class Joint;
+struct Contact;
+
+// One piece of behaviour or data on a scene object. Made with SceneObject::Add; a constructor only sets fields, and
+// the work begins in OnCreate. The engine guards every hook: an error ends only that call.
+class Component : public Tracked {
+public:
+    SceneObject& Object() const { return *_object; }
+
+    // The component's own switch.
+    bool IsEnabled() const { return _isEnabled; }
+    void SetEnabled(bool enabled);
+    // Between OnEnable and OnDisable: enabled, on an active object.
+    bool IsActiveAndEnabled() const { return _isRunning; }
+    bool IsMarkedForDestruction() const { return _isMarked || _object->IsMarkedForDestruction(); }
+
+    // The routine goes on while this component is disabled, and stops when its object is deactivated or destroyed.
+    // On an inactive object nothing starts, and an error is logged.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopAllRoutines() { ++_routineEpoch; }
+
+    // Shorthands for the object's own.
+    const std::string& Name() const { return _object->Name; }
+    Vec2 Position() const { return _object->Position(); }
+    template <typename T>
+    Ref<T> Get() const {
+        return _object->Get<T>();
+    }
+    template <typename T>
+    Ref<T> GetInParent() const {
+        return _object->GetInParent<T>();
+    }
+    template <typename T>
+    Ref<T> GetInChildren(Inactive inactive = Inactive::Skip) const {
+        return _object->GetInChildren<T>(inactive);
+    }
+    template <typename T>
+    std::vector<Ref<T>> GetAllInChildren(Inactive inactive = Inactive::Skip) const {
+        return _object->GetAllInChildren<T>(inactive);
+    }
+
+    // Once, when the object first is active, whether or not the component is enabled.
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    // Once, before its first step.
+    virtual void OnStart() {}
+    virtual void OnDisable() {}
+    // Only after an OnCreate. Refs to the object and its components are still good.
+    virtual void OnDestroy() {}
+
+    // These reach disabled components too.
+    virtual void OnContactBegin(const Contact& /*contact*/) {}
+    virtual void OnContactStay(const Contact& /*contact*/) {}
+    virtual void OnContactEnd(const Contact& /*contact*/) {}
+    virtual void OnTriggerBegin(Ref<Collider> /*other*/) {}
+    virtual void OnTriggerStay(Ref<Collider> /*other*/) {}
+    virtual void OnTriggerEnd(Ref<Collider> /*other*/) {}
+    virtual void OnJointBreak(Ref<Joint> /*joint*/) {}
+    virtual void OnParticleCollision(Ref<SceneObject> /*other*/) {}
+
+    virtual void OnPause(bool /*paused*/) {}
+    virtual void OnFocus(bool /*focused*/) {}
+    virtual void OnQuit() {}
+
+    // The engine never calls these two; a template's builder may, once it has set the fields.
+    virtual void OnReset() {}
+    virtual void OnValidate() {}
+    // Diagnostic drawings, seen only in the playtest driver's pictures.
+    virtual void OnDrawGizmos() {}
+
+    // For the engine's own components, after WatchObject. Called in the middle of the change, while the component is
+    // active and enabled: take a note, and change nothing in the scene.
+    virtual void OnObjectChanged(ObjectChange /*change*/) {}
+
+protected:
+    void WatchObject() { _isWatching = true; }
+
+private:
+    friend class RoutineRun;
+    friend class Scene;
+    friend class SceneObject;
+
+    // Override these freely. The defaults take the component off the list of their step, so most cost nothing.
+    virtual void OnPhysicsStep() { _hasStep[kPhysicsStep] = false; }
+    virtual void OnFrame() { _hasStep[kFrame] = false; }
+    virtual void OnLateFrame() { _hasStep[kLateFrame] = false; }
+
+    // Calls the hooks that take it from the state it was told last to the one it is in.
+    void SyncLifecycle();
+    void Shutdown();
+
+    enum Step { kPhysicsStep, kFrame, kLateFrame, kStepCount };
+
+    SceneObject* _object = nullptr;
+    unsigned _routineEpoch = 0;
+    bool _hasStep[kStepCount] = {true, true, true};
+    bool _isEnabled = true;
+    bool _isCreated = false;
+    bool _isRunning = false;
+    bool _isStarted = false;
+    bool _isWatching = false;
+    bool _isMarked = false;
+    bool _isDying = false;
+};
+
+}  // namespace engine

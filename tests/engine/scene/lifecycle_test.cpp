@@ -1,0 +1,221 @@
+#include "engine/core/event.h"
+#include "engine/scene/tasks.h"
+#include "engine/scene/template.h"
+#include "support/scene_test.h"
+
+namespace engine {
+namespace {
+
+using Trace = std::vector<std::string>;
+
+class Probe : public Component {
+public:
+    explicit Probe(Trace& trace) : _trace(trace) {}
+
+    std::function<void()> onFrame;
+
+    Routine Waits() {
+        Note("routine");
+        co_await NextPhysicsStep();
+        Note("after physics");
+        co_await NextFrame();
+        Note("next frame");
+        co_await EndOfFrame();
+        Note("end of frame");
+    }
+
+private:
+    void Note(const std::string& what) { _trace.push_back(Name() + " " + what); }
+
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnPhysicsStep() override { Note("physics"); }
+    void OnFrame() override {
+        Note("frame");
+        if (onFrame) onFrame();
+    }
+    void OnLateFrame() override { Note("late"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+
+    Trace& _trace;
+};
+
+class Lifecycle : public SceneTest {
+protected:
+    Trace Take() { return std::exchange(trace, {}); }
+
+    Trace trace;
+};
+
+TEST_F(Lifecycle, OneFrameRunsHooksRoutinesAndDestructionInOrder) {
+    Probe& a = CreateObject("a").Add<Probe>(trace);
+    const Ref<Probe> b = CreateObject("b").Add<Probe>(trace);
+    a.StartRoutine(a.Waits());
+    EXPECT_EQ(Take(), (Trace{"a create", "a enable", "b create", "b enable", "a routine"}));
+
+    app.RunFrame({.Seconds = 0.021f});
+    EXPECT_EQ(Take(), (Trace{"a start", "b start", "a physics", "b physics", "a after physics", "a frame", "b frame",
+                             "a late", "b late"}));
+
+    a.onFrame = [&] { Destroy(b->Object()); };
+    app.RunFrame({.Seconds = 0.001f, .Draw = [&] { trace.emplace_back("draw"); }});
+    EXPECT_EQ(Take(), (Trace{"a frame", "b frame", "a next frame", "a late", "b late", "b disable", "b destroy", "draw",
+                             "a end of frame"}));
+    EXPECT_FALSE(b);
+    EXPECT_THROW(b->Name(), MissingReference);
+}
+
+TEST_F(Lifecycle, TemplatesRunCreationHooksAfterPlacingAndSkipInactiveChildren) {
+    DefineTemplate("Things/t", [&](SceneObject& root) {
+        root.AddChild("child", {1, 0}).Add<Probe>(trace);
+        root.Add<Probe>(trace);
+        SceneObject& hidden = root.AddChild("hidden");
+        hidden.SetActive(false);
+        hidden.Add<Probe>(trace);
+    });
+    const Ref<Probe> model = Resources::Require<Template>("Things/t")->Get<Probe>();
+    EXPECT_FALSE(Find<Probe>(Inactive::Include));
+
+    const Ref<Probe> made = Instantiate(model, {.Position = Vec2(2, 3), .Angle = 90.0f});
+    EXPECT_EQ(Take(), (Trace{"t(Clone) create", "t(Clone) enable", "child create", "child enable"}));
+    EXPECT_EQ(made->Object().FindChild("child")->Position(), Vec2(2, 4));
+    EXPECT_EQ(FindAll<Probe>().size(), 2U);
+    EXPECT_EQ(made->GetAllInChildren<Probe>(Inactive::Include).size(), 3U);
+
+    made->Object().FindChild("child")->SetLocalPosition({5, 0});
+    EXPECT_EQ(Instantiate(made)->Object().FindChild("child")->LocalPosition(), Vec2(5, 0));
+}
+
+TEST_F(Lifecycle, AnErrorOrASuddenEndInsideAHookHarmsNobodyElse) {
+    Probe& thrower = CreateObject("a").Add<Probe>(trace);
+    Probe& vanisher = CreateObject("b").Add<Probe>(trace);
+    CreateObject("c").Add<Probe>(trace);
+    thrower.onFrame = [] { Ref<SceneObject>()->Id(); };
+    vanisher.onFrame = [&] {
+        DestroyNow(vanisher.Object());
+        DestroyNow(vanisher.Object());
+    };
+    Take();
+    RunFrames();
+    EXPECT_EQ(Take(), (Trace{"a start", "b start", "c start", "a frame", "b frame", "b disable", "b destroy", "c frame",
+                             "a late", "c late"}));
+    expectedUncaught = 1;
+}
+
+TEST_F(Lifecycle, ASceneChangeKeepsOnlyPersistentObjects) {
+    Scene::Current().Define("Next", [&] { CreateObject("new").Add<Probe>(trace); });
+    const Ref<SceneObject> kept = CreateObject("kept");
+    KeepAcrossScenes(*kept);
+    CreateObject("old").Add<Probe>(trace).onFrame = [] { Scene::Current().Load("Next"); };
+    Take();
+    RunFrames();
+    EXPECT_EQ(Take(),
+              (Trace{"old start", "old frame", "old late", "old disable", "old destroy", "new create", "new enable"}));
+    EXPECT_TRUE(kept);
+    EXPECT_THROW(Scene::Current().Load("Nowhere"), std::invalid_argument);
+}
+
+TEST_F(Lifecycle, ReparentingUnderAMirrorKeepsTheWorldPoseAndBadPosesAreRefused) {
+    SceneObject& parent = CreateObject("parent");
+    parent.SetLocalPose({3, 1}, 30, {-2, 2});
+    SceneObject& child = CreateObject("child");
+    child.SetLocalPose({1, 2}, 75, {1, 3});
+    const Vec2 corner = child.TransformPoint({1, 1});
+
+    child.SetParent(parent);
+    parent.SetParent(child);
+    child.SetPosition({NAN, 0});
+    EXPECT_FALSE(parent.Parent());
+    EXPECT_NEAR(child.Angle(), 75, 1e-3);
+    EXPECT_LT(Distance(child.TransformPoint({1, 1}), corner), 1e-4);
+    EXPECT_LT(Distance(child.WorldScale(), {1, 3}), 1e-4);
+}
+
+struct Counter : Tracked {
+    int count = 0;
+
+    void Bump() { ++count; }
+    Routine Forever(std::shared_ptr<int> ticks) {
+        while (true) {
+            ++*ticks;
+            co_await NextFrame();
+        }
+    }
+};
+
+TEST_F(Lifecycle, EventsSurviveChangesWhileRaisedAndSkipDeadOwners) {
+    Event<int> event;
+    Counter stays;
+    Counter joins;
+    auto dies = std::make_unique<Counter>();
+    event.Add([&] {
+        dies.reset();
+        event.Remove(&joins, &Counter::Bump);
+        event.Add(&joins, &Counter::Bump);
+    });
+    event.Add(dies.get(), [] { FAIL() << "the owner is gone"; });
+    event.Add(&stays, [&](int amount) { stays.count += amount; });
+    event.Raise(5);
+    EXPECT_EQ(joins.count, 0);
+    event.Raise(2);
+    EXPECT_EQ(joins.count, 1);
+    EXPECT_EQ(stays.count, 7);
+}
+
+TEST_F(Lifecycle, RoutinesOutliveDisablingButNotTheirHostOrTheirOwner) {
+    const std::function<void(Component&, RoutineHandle&, std::unique_ptr<Counter>&)> endings[] = {
+        [](Component& host, auto&, auto&) { host.Object().SetActive(false), host.Object().SetActive(true); },
+        [](Component& host, auto&, auto&) { DestroyComponentNow(host); },
+        [](auto&, RoutineHandle& handle, auto&) { handle.Stop(); },
+        [](auto&, auto&, std::unique_ptr<Counter>& owner) { owner.reset(); },
+    };
+    for (const auto& end : endings) {
+        auto& host = CreateObject("host").Add<Component>();
+        auto owner = std::make_unique<Counter>();
+        const auto ticks = std::make_shared<int>();
+        RoutineHandle handle = host.StartRoutine(owner->Forever(ticks));
+        host.SetEnabled(false);
+        RunFrames(2);
+        end(host, handle, owner);
+        RunFrames(2);
+        EXPECT_EQ(*ticks, 3);
+        EXPECT_FALSE(handle.IsRunning());
+        EXPECT_EQ(ticks.use_count(), 1) << "the routine's frame is freed";
+    }
+}
+
+Routine FailAfterRealSecond() {
+    co_await RealSeconds(1);
+    throw std::runtime_error("late");
+}
+
+Routine Story(Trace* trace) {
+    try {
+        co_await FailAfterRealSecond();
+    } catch (const std::runtime_error& error) {
+        trace->emplace_back(error.what());
+    }
+    co_await Seconds(0.5f);
+    const auto task = State<Tasks>().Run([](const std::stop_token&) { return std::string("worked"); });
+    const std::string result = co_await task;
+    trace->push_back(result);
+}
+
+TEST_F(Lifecycle, RoutinesWaitOnBothClocksOnEachOtherAndOnTasks) {
+    Time::SetScale(0);
+    const RoutineHandle story = CreateObject("host").Add<Component>().StartRoutine(Story(&trace));
+    RunFrames(59);
+    EXPECT_TRUE(trace.empty());
+    RunFrames(1);
+    EXPECT_EQ(trace, Trace{"late"});
+    RunSeconds(2);
+    EXPECT_EQ(trace, Trace{"late"});
+    Time::SetScale(1);
+    while (story) RunFrames();
+    EXPECT_EQ(trace, (Trace{"late", "worked"}));
+}
+
+}  // namespace
+}  // namespace engine

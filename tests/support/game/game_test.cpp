@@ -1,0 +1,1 @@
+#include "support/scene_test.h"
