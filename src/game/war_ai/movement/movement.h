@@ -1,0 +1,11 @@
+#pragma once
+
+// A way of getting a character about. Its owner calls Update once a frame.
+class IMovement {
+public:
+    virtual ~IMovement() = default;
+
+    virtual void Update() = 0;
+    virtual void StartMovement() = 0;
+    virtual void StopMovement() = 0;
+};
