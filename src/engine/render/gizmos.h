@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+
+// Diagnostic line drawings in world space. Call these from Component::OnDrawGizmos.
+namespace engine::Gizmos {
+
+void Line(Vec2 from, Vec2 to, Color color);
+void DashedLine(Vec2 from, Vec2 to, float dash, float gap, Color color);
+void WireCircle(Vec2 center, float radius, Color color);
+void Disc(Vec2 center, float radius, Color color);
+void WireBox(Vec2 center, Vec2 size, Color color);
+// A horizontal and a vertical stroke.
+void Cross(Vec2 center, float halfLength, Color color);
+
+struct Stroke {
+    Vec2 From;
+    Vec2 To;
+    engine::Color Color;
+};
+
+// Calls OnDrawGizmos on the components of all active objects, and gives what they drew.
+std::vector<Stroke> Collect();
+
+}  // namespace engine::Gizmos
