@@ -26,9 +26,10 @@ public:
 
     struct promise_type {
         promise_type() = default;
-        template <typename Self, typename... Rest>
-        explicit promise_type(Self& first, const Rest&... /*rest*/) {
-            if constexpr (std::derived_from<Self, Tracked>) self = &first;
+        // The first argument of a member coroutine is its object; g++ 12 deduces a broken type for it, but not for its address.
+        template <typename First, typename... Rest>
+        explicit promise_type(First&& first, const Rest&... /*rest*/) {
+            if constexpr (std::convertible_to<decltype(&first), const Tracked*>) self = &first;
         }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
