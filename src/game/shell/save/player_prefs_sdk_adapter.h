@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/shell/save/abstract_sdk_adapter.h"
+
+// Keeps the saved record in the preference store, and drives the ad client.
+class PlayerPrefsSDKAdapter : public AbstractSDKAdapter {
+public:
+    // A damaged record is kept under the key with this ending.
+    static constexpr const char* kDamagedSuffix = "_Damaged";
+
+    std::string _saveKey = "SaveKey";
+
+    void OnStart() override;
+    void ShowFullscreenAd() override;
+    void ShowBanner() override;
+    void HideBanner() override;
+    void CreateBanner() override;
+    void Watch(std::function<void()> onWatch, RewardType rewardType) override;
+
+    bool IsMobile() const override { return false; }
+    bool IsSpecialFlag() const override { return true; }
+    bool IsAuthorized() const override { return false; }
+    std::string Language() const override;
+    bool GetName(std::string& nickname) const override;
+    Routine GetUserSprite(std::function<void(engine::SpritePtr)> action) override;
+
+private:
+    void SaveText(const std::string& text) override;
+    std::optional<std::string> TryLoadText() override;
+    void SetAsideDamagedText(const std::string& text) override;
+
+    bool HasKey() const;
+};
