@@ -1,9 +1,13 @@
 #include "content/content.h"
 
 #include "content/scenes/sandbox.h"
+#include "content/scenes/shell.h"
 
 namespace content {
 
-void DefineAll() { DefineSandboxScene(); }
+void DefineAll() {
+    DefineShellAssets();
+    DefineSandboxScene();
+}
 
 }  // namespace content

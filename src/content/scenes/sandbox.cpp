@@ -1,11 +1,15 @@
 #include "content/scenes/sandbox.h"
 
-#include "game/prelude.h"
+#include "content/scenes/shell.h"
+#include "game/shell/startup/sandbox_game_entry_point.h"
 
 namespace content {
 namespace {
 
-void BuildSandbox() {}
+void BuildSandbox() {
+    AddShell();
+    engine::CreateObject("Entry Point").Add<SandboxGameEntryPoint>();
+}
 
 }  // namespace
 

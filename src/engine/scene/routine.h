@@ -26,7 +26,8 @@ public:
 
     struct promise_type {
         promise_type() = default;
-        // The first argument of a member coroutine is its object; g++ 12 deduces a broken type for it, but not for its address.
+        // The first argument of a member coroutine is its object; g++ 12 deduces a broken type for it, but not for its
+        // address.
         template <typename First, typename... Rest>
         explicit promise_type(First&& first, const Rest&... /*rest*/) {
             if constexpr (std::convertible_to<decltype(&first), const Tracked*>) self = &first;

@@ -42,7 +42,8 @@ public:
     std::map<TKey, TValue> ConvertToDictionary() const {
         std::map<TKey, TValue> dictionary;
         for (const auto& [key, value] : _items) {
-            if (!dictionary.emplace(key, value).second) throw std::invalid_argument("The dictionary has a duplicate key");
+            if (!dictionary.emplace(key, value).second)
+                throw std::invalid_argument("The dictionary has a duplicate key");
         }
         return dictionary;
     }

@@ -54,7 +54,7 @@ public:
     virtual std::string Language() const = 0;
     virtual bool GetLanguage(std::string_view language) const { return language == Language(); }
     virtual bool GetName(std::string& nickname) const = 0;
-    virtual Routine GetUserSprite(std::function<void(engine::SpritePtr)> action) = 0;
+    virtual Routine GetUserSprite(std::function<void(Ref<engine::Sprite>)> action) = 0;
 
     virtual void UpdateLeaderboard() {}
     virtual void MakeReview() {}

@@ -22,7 +22,7 @@ public:
     bool IsAuthorized() const override { return false; }
     std::string Language() const override;
     bool GetName(std::string& nickname) const override;
-    Routine GetUserSprite(std::function<void(engine::SpritePtr)> action) override;
+    Routine GetUserSprite(std::function<void(Ref<engine::Sprite>)> action) override;
 
 private:
     void SaveText(const std::string& text) override;

@@ -7,4 +7,4 @@ void PlayerPrefsSDKAdapter::ShowBanner() {}
 void PlayerPrefsSDKAdapter::HideBanner() {}
 void PlayerPrefsSDKAdapter::CreateBanner() {}
 void PlayerPrefsSDKAdapter::Watch(std::function<void()>, RewardType) {}
-Routine PlayerPrefsSDKAdapter::GetUserSprite(std::function<void(engine::SpritePtr)>) { co_return; }
+Routine PlayerPrefsSDKAdapter::GetUserSprite(std::function<void(Ref<engine::Sprite>)>) { co_return; }

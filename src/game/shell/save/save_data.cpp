@@ -8,7 +8,8 @@
 namespace {
 
 // With float as its number type, 0.3f is written "0.3" and not with the digits of a double.
-using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
+using Json =
+    nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
 
 constexpr std::pair<const char*, int SaveTime::*> kTimeFields[] = {
     {"Years", &SaveTime::Years}, {"Months", &SaveTime::Months},   {"Days", &SaveTime::Days},

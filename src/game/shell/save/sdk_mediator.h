@@ -18,7 +18,9 @@ public:
     void SaveSoundValue(float value) { SaveField(&SaveData::SoundValue, value); }
     void SaveCoins(int value) { SaveField(&SaveData::Coins, value); }
     void SaveIsEducationShown(bool value) { SaveField(&SaveData::IsEducationShown, value); }
-    void SaveEventDataTimes(std::vector<EventDataTime> value) { SaveField(&SaveData::EventDataTimes, std::move(value)); }
+    void SaveEventDataTimes(std::vector<EventDataTime> value) {
+        SaveField(&SaveData::EventDataTimes, std::move(value));
+    }
 
 private:
     void OnCreateInstance() override;

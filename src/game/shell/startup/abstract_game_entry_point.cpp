@@ -33,7 +33,7 @@ void AbstractGameEntryPoint::InitRemoteConfig() {
     const Ref<GlobalConfigSO> config = GlobalConfigSO::Load();
     if (!config || !config->Data->IsLoadFromServer) return;
     FirebaseRemoteConfigManager::EnsureInitialized();
-    FirebaseRemoteConfigManager::RegisterOnConfigUpdated(this, &AbstractGameEntryPoint::OnRemoteConfigUpdated);
+    FirebaseRemoteConfigManager::RegisterOnConfigUpdated(this, [this] { OnRemoteConfigUpdated(); });
     if (FirebaseRemoteConfigManager::IsInitialized()) OnRemoteConfigUpdated();
 }
 

@@ -90,7 +90,9 @@ private:
         std::unordered_map<const void*, int> s_randomDictionary;
     };
 
-    static bool& IsForward(const void* collection) { return engine::State<Memory>().s_reverseDictionary.at(collection); }
+    static bool& IsForward(const void* collection) {
+        return engine::State<Memory>().s_reverseDictionary.at(collection);
+    }
 
     template <typename T>
     static int IndexOf(const std::vector<T>& collection, const T& element) {
