@@ -3,7 +3,7 @@
 #include "platform/device.h"
 #include "platform/preferences.h"
 
-std::string PlayerPrefsSDKAdapter::Language() const { return platform::Device().Language(); }
+std::string PlayerPrefsSDKAdapter::Language() const { return platform::Device().Language; }
 
 bool PlayerPrefsSDKAdapter::GetName(std::string& nickname) const {
     nickname.clear();
