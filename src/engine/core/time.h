@@ -15,6 +15,8 @@ struct Clock {
     float Scale = 1.0f;
     int Frame = 0;
     bool InPhysicsStep = false;
+    // How often the host should draw. A frame of the game is kFrameSeconds whatever this is.
+    int TargetFrameRate = 60;
 };
 
 namespace Time {

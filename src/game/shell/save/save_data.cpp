@@ -75,19 +75,11 @@ std::optional<SaveData> SaveData::FromJson(std::string_view text) {
     }
 }
 
-SaveTime TimeConverter::ToSaveTime(std::chrono::local_seconds dateTime) {
-    const auto midnight = std::chrono::floor<std::chrono::days>(dateTime);
-    const std::chrono::year_month_day date(midnight);
-    const std::chrono::hh_mm_ss time(dateTime - midnight);
-    return {.Years = static_cast<int>(date.year()),
-            .Months = static_cast<int>(static_cast<unsigned>(date.month())),
-            .Days = static_cast<int>(static_cast<unsigned>(date.day())),
-            .Hours = static_cast<int>(time.hours().count()),
-            .Minutes = static_cast<int>(time.minutes().count()),
-            .Seconds = static_cast<int>(time.seconds().count())};
+SaveTime TimeConverter::ToSaveTime(const platform::DateTime& dateTime) {
+    return {dateTime.Year, dateTime.Month, dateTime.Day, dateTime.Hour, dateTime.Minute, dateTime.Second};
 }
 
-std::chrono::local_seconds TimeConverter::ToDateTime(const SaveTime& saveTime) {
+platform::DateTime TimeConverter::ToDateTime(const SaveTime& saveTime) {
     using namespace std::chrono;
     RequireWithin(saveTime.Years, 1, 9999, "Years", "Year must be between 1 and 9999");
     RequireWithin(saveTime.Months, 1, 12, "Months", "Month must be between 1 and 12");
@@ -97,6 +89,5 @@ std::chrono::local_seconds TimeConverter::ToDateTime(const SaveTime& saveTime) {
     RequireWithin(saveTime.Hours, 0, 23, "Hours", "Hour must be between 0 and 23");
     RequireWithin(saveTime.Minutes, 0, 59, "Minutes", "Minute must be between 0 and 59");
     RequireWithin(saveTime.Seconds, 0, 59, "Seconds", "Second must be between 0 and 59");
-    return local_days(month / saveTime.Days) + hours(saveTime.Hours) + minutes(saveTime.Minutes) +
-           seconds(saveTime.Seconds);
+    return {saveTime.Years, saveTime.Months, saveTime.Days, saveTime.Hours, saveTime.Minutes, saveTime.Seconds};
 }

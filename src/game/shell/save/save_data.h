@@ -1,10 +1,11 @@
 #pragma once
 
-#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/date_time.h"
 
 // A local calendar date and time, as it is stored.
 struct SaveTime {
@@ -46,8 +47,8 @@ struct AutoGenerateSaveMethodAttribute {};
 
 namespace TimeConverter {
 
-SaveTime ToSaveTime(std::chrono::local_seconds dateTime);
+SaveTime ToSaveTime(const platform::DateTime& dateTime);
 // Throws std::out_of_range for the first field that no date can have.
-std::chrono::local_seconds ToDateTime(const SaveTime& saveTime);
+platform::DateTime ToDateTime(const SaveTime& saveTime);
 
 }  // namespace TimeConverter

@@ -1,0 +1,40 @@
+#include "app/game_run.h"
+
+#include <fmt/format.h>
+
+#include "content/content.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scene.h"
+
+namespace app {
+namespace {
+
+engine::ApplicationOptions EngineOptions(const Options& options, bool keepLogLines) {
+    const std::filesystem::path& folder = options.Desktop.DataDir;
+    return {.Seed = options.Seed,
+            .Log = {.File = folder.empty() ? folder : folder / "game.log",
+                    .Verbose = options.Verbose,
+                    .KeepLines = keepLogLines}};
+}
+
+}  // namespace
+
+GameRun::GameRun(const Options& options, bool keepLogLines)
+    : _options(options), _engine(EngineOptions(options, keepLogLines)) {
+    engine::Screen::SetSize(options.Width, options.Height);
+    platform::InstallDesktop(options.Desktop);
+    content::DefineAll();
+}
+
+GameRun::~GameRun() { _engine.Quit(); }
+
+void GameRun::LoadScene() {
+    engine::Scene& scene = engine::Scene::Current();
+    if (!scene.IsDefined(_options.Scene)) {
+        throw std::invalid_argument(fmt::format("No scene is named \"{}\"; there are: {}", _options.Scene,
+                                                fmt::join(scene.DefinedNames(), ", ")));
+    }
+    scene.Load(_options.Scene);
+}
+
+}  // namespace app
