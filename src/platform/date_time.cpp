@@ -12,6 +12,8 @@ namespace chrono = std::chrono;
 
 constexpr int kCalendarBaseYear = 1900;
 constexpr int kLastYear = 9999;
+constexpr Instant kFirstTick = chrono::sys_days(chrono::year(1) / 1 / 1);
+constexpr int kTicksPerMicrosecond = 10;
 
 bool IsWithin(int value, int low, int high) { return value >= low && value <= high; }
 
@@ -58,5 +60,9 @@ std::string ToIso8601(Instant instant) {
                        local.Hour, local.Minute, local.Second, fraction, offset.is_negative() ? '-' : '+',
                        offset.hours().count(), offset.minutes().count());
 }
+
+std::int64_t ToTicks(Instant instant) { return (instant - kFirstTick).count() * kTicksPerMicrosecond; }
+
+Instant FromTicks(std::uint64_t ticks) { return kFirstTick + chrono::microseconds(ticks / kTicksPerMicrosecond); }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 namespace platform {
@@ -30,5 +31,13 @@ Instant ToInstant(const DateTime& local);
 std::string ToIso8601(Instant instant);
 
 inline double SecondsBetween(Instant from, Instant to) { return std::chrono::duration<double>(to - from).count(); }
+
+inline std::int64_t MillisecondsSince1970(Instant instant) {
+    return std::chrono::floor<std::chrono::milliseconds>(instant).time_since_epoch().count();
+}
+
+// Ticks are steps of 100 ns since the start of the year 1, UTC: the form in which the game stores a moment.
+std::int64_t ToTicks(Instant instant);
+Instant FromTicks(std::uint64_t ticks);
 
 }  // namespace platform

@@ -2,8 +2,13 @@
 
 #include <cstdlib>
 
+#include "platform/desktop/desktop_alarms.h"
 #include "platform/desktop/desktop_device.h"
+#include "platform/desktop/desktop_notifications.h"
+#include "platform/desktop/file_analytics.h"
 #include "platform/desktop/file_preferences.h"
+#include "platform/desktop/http_push.h"
+#include "platform/desktop/http_remote_config.h"
 #include "platform/service.h"
 
 namespace platform {
@@ -25,9 +30,22 @@ std::filesystem::path DefaultDataDir() {
 }
 
 void InstallDesktop(const DesktopOptions& options) {
-    if (!options.IsVirtual) Install<HostDevice, DesktopDevice>();
+    if (!options.IsVirtual) {
+        Install<HostDevice, DesktopDevice>();
+        Install<NotificationService, DesktopNotifications>();
+    }
     Device().Network = options.Network;
-    if (!options.DataDir.empty()) Install<PreferenceStore, FilePreferences>(options.DataDir / "preferences.json");
+    if (!options.ConnectivityUrl.empty()) Device().ConnectivityUrl = options.ConnectivityUrl;
+    Install<AlarmService, DesktopAlarms>();
+
+    std::filesystem::path configCopy;
+    if (!options.DataDir.empty()) {
+        Install<PreferenceStore, FilePreferences>(options.DataDir / "preferences.json");
+        Install<AnalyticsClient, FileAnalytics>(options.DataDir / "analytics.jsonl");
+        configCopy = options.DataDir / "remote_config.json";
+    }
+    if (!options.ConfigUrl.empty()) Install<RemoteConfigClient, HttpRemoteConfig>(options.ConfigUrl, configCopy);
+    if (!options.PushUrl.empty()) Install<PushClient, HttpPush>(options.PushUrl);
 }
 
 }  // namespace platform

@@ -27,6 +27,8 @@ public:
     std::string Language = "English";
     bool IsEditor = false;
     NetworkMode Network = NetworkMode::Auto;
+    // Where to ask whether the network leads anywhere. It answers with the status 204.
+    std::string ConnectivityUrl = "http://connectivity-check.ubuntu.com/";
 
     bool IsReachable() const { return Network == NetworkMode::Auto ? HasNetwork() : Network == NetworkMode::On; }
 

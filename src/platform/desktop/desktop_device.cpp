@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include "engine/core/log.h"
+#include "engine/core/resources.h"
 #include "engine/core/text.h"
-#include "platform/desktop/files.h"
 
 namespace platform {
 namespace {
@@ -50,7 +50,7 @@ DesktopDevice::DesktopDevice() {
     ProcessorCount = static_cast<int>(std::max(0L, sysconf(_SC_NPROCESSORS_ONLN)));
     // The game takes a coarse screen for a sign of a cheap phone. Nearly every monitor is that coarse.
     Dpi = 0.0f;
-    Model = engine::Trimmed(ReadFile("/sys/class/dmi/id/product_name").value_or("Linux desktop"));
+    Model = engine::Trimmed(engine::ReadWholeFile("/sys/class/dmi/id/product_name").value_or("Linux desktop"));
     Language = LanguageOfLocale(UserLocale());
 }
 

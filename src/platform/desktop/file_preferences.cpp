@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/resources.h"
 #include "platform/desktop/files.h"
 
 namespace platform {
@@ -53,7 +54,7 @@ std::string Serialize(const PreferenceStore::Values& values) {
 FilePreferences::FilePreferences(std::filesystem::path file) : _file(std::move(file)) {
     std::error_code error;
     if (!std::filesystem::exists(_file, error)) return;
-    if (auto values = Parse(ReadFile(_file).value_or(""))) {
+    if (auto values = Parse(engine::ReadWholeFile(_file).value_or(""))) {
         _values = std::move(*values);
     } else {
         SetDamagedFileAside();

@@ -2,9 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include <fmt/core.h>
 #include <unistd.h>
@@ -20,16 +18,6 @@ std::error_code WriteToDisk(const std::filesystem::path& file, std::string_view 
 }
 
 }  // namespace
-
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
-    const std::ifstream stream(file, std::ios::binary);
-    if (!stream) return std::nullopt;
-    std::ostringstream content;
-    content << stream.rdbuf();
-    return std::move(content).str();
-}
 
 std::error_code ReplaceFile(const std::filesystem::path& file, std::string_view content) {
     std::error_code error;
