@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/entities/core/entity_visitor.h"
+
+// Makes a character go limp, and marks it as held, when one of its limbs is taken.
+class StartGrabbedEntityVisitor : public IEntityVisitor {
+public:
+    void Visit(Game::Core::PhysicalEntity2D& /*baseEntity*/) override {}
+    void Visit(Flesh& baseEntity) override;
+    void Visit(Block& /*baseEntity*/) override {}
+};
+
+// Only takes the mark off: the character itself decides when it stands again.
+class StopGrabbedEntityVisitor : public IEntityVisitor {
+public:
+    void Visit(Game::Core::PhysicalEntity2D& /*baseEntity*/) override {}
+    void Visit(Flesh& baseEntity) override;
+    void Visit(Block& /*baseEntity*/) override {}
+};
