@@ -4,6 +4,7 @@
 
 void MeleeWeaponView::OnCreate() {
     if (!_tipTrigger2D) return;
-    _tipTrigger2D->OnTriggered.Add(
-        this, [this](Ref<Game::Core::PhysicalEntity2D> entity) { OnTriggered.Raise({this, entity}); });
+    _tipTrigger2D->OnTriggered.Add(this, [this](Ref<Game::Core::PhysicalEntity2D> entity) {
+        OnTriggered.Raise({this, entity});
+    });
 }
