@@ -22,7 +22,10 @@ using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec3;
 
+namespace engine::ui {}
+
 namespace Log = engine::Log;
 namespace Random = engine::Random;
 namespace Resources = engine::Resources;
 namespace Time = engine::Time;
+namespace ui = engine::ui;
