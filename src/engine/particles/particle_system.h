@@ -51,8 +51,6 @@ struct ParticleCollision {
 // particles hit in a frame, the components beside it get one OnParticleCollision.
 class ParticleSystem : public Drawable {
 public:
-    ParticleSystem();
-
     // One run of emission, in seconds.
     float Duration = 1.0f;
     bool Loop = false;
@@ -136,7 +134,7 @@ private:
     void Collide(Particle& particle, Vec2 from);
     void AnnounceCollisions();
     void DestroyIfDone();
-    Ref<Sprite> SpriteOf(const Particle& particle) const;
+    Ref<Sprite> SpriteAt(float share) const;
 
     std::vector<Particle> _particles;
     std::vector<ParticleCollision> _collisions;

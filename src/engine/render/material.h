@@ -22,7 +22,8 @@ inline constexpr std::string_view kStencilIdProperty = "_StencilID";
 // `std::make_shared<Material>(*source)`.
 class Material {
 public:
-    explicit Material(const engine::Shader& shader = Shaders::kSprite) : _shader(&shader) {}
+    Material() = default;
+    explicit Material(const engine::Shader& shader) : _shader(&shader) {}
 
     // Decides between renderers of the same sorting layer and order: the lower is drawn first.
     int RenderQueue = kDefaultRenderQueue;
@@ -51,7 +52,7 @@ private:
     const Property* FindProperty(std::string_view name) const;
     Property& EditProperty(std::string_view name);
 
-    const engine::Shader* _shader;
+    const engine::Shader* _shader = &Shaders::kSprite;
     std::vector<Property> _properties;
 };
 

@@ -26,7 +26,7 @@ public:
         std::shared_ptr<RenderTexture> Target;
         Ref<engine::Camera> Camera;
         std::shared_ptr<RenderTexture> Source;
-        engine::Material Material;
+        engine::Material Material{};
         int Pass = 0;
     };
 

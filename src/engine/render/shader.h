@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace engine {
@@ -34,6 +35,8 @@ inline constexpr Shader kRainbowPulse{"Sprites/RainbowPulse", "rainbow_pulse.fra
 inline constexpr Shader kAdditive{"Effects/Additive", "additive.frag"};
 // For Blit, with "_TexelSize" and "_Radius" in pixels: pass 0 blurs across, pass 1 up.
 inline constexpr Shader kBlur{"Effects/Blur", "blur.frag"};
+
+inline constexpr std::array kAll{&kSprite, &kStencilMask, &kStencilDrawInMask, &kRainbowPulse, &kAdditive, &kBlur};
 
 }  // namespace Shaders
 }  // namespace engine

@@ -41,7 +41,7 @@ private:
     TextureFilter _filter;
 };
 
-// A texture made from pixels. Small ones share an atlas until they are first changed.
+// A texture made from pixels. Point-filtered ones share an atlas, so use that filter only for lasting art.
 class PixelTexture : public Texture {
 public:
     explicit PixelTexture(Bitmap pixels, TextureFilter filter = TextureFilter::Bilinear);
@@ -49,24 +49,21 @@ public:
     const Bitmap& Pixels() const { return _pixels; }
     // Copies `patch` in with its bottom left corner at (x, y). What sticks out is left out.
     void Update(int x, int y, const Bitmap& patch);
-    // How many updates there have been.
-    unsigned Revision() const { return _revision; }
 
 private:
     Bitmap _pixels;
-    unsigned _revision = 0;
 };
 
 // An SVG drawing, turned into pixels as finely as the size at which it is shown asks for. Its size is in SVG units.
 class VectorTexture : public Texture {
 public:
     // Throws an AssetError that names it when the source has no size.
-    VectorTexture(const std::string& name, std::string source);
+    VectorTexture(const std::string& name, const std::string& source);
 
     Bitmap Rasterize(float scale) const;
 
 private:
-    VectorTexture(std::string& source, Vec2 size);
+    VectorTexture(const std::string& name, std::string source, Vec2 size);
 
     std::string _source;
 };

@@ -1,0 +1,66 @@
+#include "engine/render/gizmos.h"
+
+#include "engine/scene/scene.h"
+
+namespace engine::Gizmos {
+namespace {
+
+constexpr int kCircleSegments = 32;
+constexpr int kMaxDashes = 1000;
+
+struct Sketch {
+    std::vector<Stroke> strokes;
+    // Strokes made at any other time would pile up unseen.
+    bool isCollecting = false;
+};
+
+Vec2 RimPoint(Vec2 center, float radius, int segment) {
+    return center + radius * DirectionOf(360.0f * static_cast<float>(segment) / kCircleSegments);
+}
+
+}  // namespace
+
+void Line(Vec2 from, Vec2 to, Color color) {
+    if (auto& sketch = State<Sketch>(); sketch.isCollecting) sketch.strokes.push_back({from, to, color});
+}
+
+void DashedLine(Vec2 from, Vec2 to, float dash, float gap, Color color) {
+    const float length = Distance(from, to);
+    const int count = std::min(RoundToInt(std::ceil(length / (dash + gap))), kMaxDashes);
+    for (int i = 0; i < count; ++i) {
+        const float start = static_cast<float>(i) * (dash + gap);
+        Line(Lerp(from, to, start / length), Lerp(from, to, (start + dash) / length), color);
+    }
+}
+
+void WireCircle(Vec2 center, float radius, Color color) {
+    for (int i = 0; i < kCircleSegments; ++i) Line(RimPoint(center, radius, i), RimPoint(center, radius, i + 1), color);
+}
+
+void Disc(Vec2 center, float radius, Color color) {
+    WireCircle(center, radius, color);
+    for (int i = 0; i < kCircleSegments; ++i) Line(center, RimPoint(center, radius, i), color);
+}
+
+void WireBox(Vec2 center, Vec2 size, Color color) {
+    const Rect box = Rect::Around(center, size);
+    for (const Vec2 corner : {Vec2(box.Min.x, box.Max.y), Vec2(box.Max.x, box.Min.y)}) {
+        Line(box.Min, corner, color);
+        Line(corner, box.Max, color);
+    }
+}
+
+void Cross(Vec2 center, float halfLength, Color color) {
+    for (const Vec2 axis : {kRight, kUp}) Line(center - axis * halfLength, center + axis * halfLength, color);
+}
+
+std::vector<Stroke> Collect() {
+    auto& sketch = State<Sketch>();
+    sketch.isCollecting = true;
+    for (const Ref<SceneObject>& object : Scene::Current().Objects()) {
+        if (object) object->Send(&Component::OnDrawGizmos);
+    }
+    return std::exchange(sketch, {}).strokes;
+}
+
+}  // namespace engine::Gizmos
