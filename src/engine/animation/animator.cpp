@@ -1,7 +1,7 @@
 #include "engine/animation/animator.h"
 
 #include "engine/core/time.h"
-#include "engine/scene/scene.h"
+#include "engine/scene/running.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/render/quad.h"
-#include "engine/scene/scene.h"
+#include "engine/scene/running.h"
 
 namespace engine {
 namespace {

@@ -44,14 +44,14 @@ void Disc(Vec2 center, float radius, Color color) {
 
 void WireBox(Vec2 center, Vec2 size, Color color) {
     const Rect box = Rect::Around(center, size);
-    for (const Vec2 corner : {Vec2(box.Min.x, box.Max.y), Vec2(box.Max.x, box.Min.y)}) {
+    for (const Vec2& corner : {Vec2(box.Min.x, box.Max.y), Vec2(box.Max.x, box.Min.y)}) {
         Line(box.Min, corner, color);
         Line(corner, box.Max, color);
     }
 }
 
 void Cross(Vec2 center, float halfLength, Color color) {
-    for (const Vec2 axis : {kRight, kUp}) Line(center - axis * halfLength, center + axis * halfLength, color);
+    for (const Vec2& axis : {kRight, kUp}) Line(center - axis * halfLength, center + axis * halfLength, color);
 }
 
 std::vector<Stroke> Collect() {

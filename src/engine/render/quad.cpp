@@ -4,7 +4,8 @@
 
 namespace engine {
 
-Quad Quad::From(const Affine& transform, const Rect& area, Color color, const engine::Texture* texture, const Rect& uv) {
+Quad Quad::From(const Affine& transform, const Rect& area, Color color, const engine::Texture* texture,
+                const Rect& uv) {
     const Rgba tint = Rgba::From(color).Premultiplied();
     return {.Corners = {transform.Point(area.Min), transform.Point({area.Max.x, area.Min.y}), transform.Point(area.Max),
                         transform.Point({area.Min.x, area.Max.y})},
@@ -24,7 +25,7 @@ Quad Quad::Solid(const Affine& transform, const Rect& area, Color color) {
 
 Rect Quad::Bounds() const {
     Rect bounds{Corners[0], Corners[0]};
-    for (const Vec2 corner : Corners) bounds = bounds.Union({corner, corner});
+    for (const Vec2& corner : Corners) bounds = bounds.Union({corner, corner});
     return bounds;
 }
 

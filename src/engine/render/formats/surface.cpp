@@ -24,7 +24,8 @@ Rgba* RowFromBottom(const SDL_Surface& surface, int y) {
 }  // namespace
 
 Surface ToSurface(const Bitmap& bitmap) {
-    Surface surface = Checked(SDL_CreateRGBSurfaceWithFormat(0, bitmap.Width, bitmap.Height, 0, SDL_PIXELFORMAT_RGBA32));
+    Surface surface =
+        Checked(SDL_CreateRGBSurfaceWithFormat(0, bitmap.Width, bitmap.Height, 0, SDL_PIXELFORMAT_RGBA32));
     for (int y = 0; y < bitmap.Height; ++y) {
         std::copy_n(bitmap.Pixels.begin() + std::ptrdiff_t{y} * bitmap.Width, bitmap.Width, RowFromBottom(*surface, y));
     }

@@ -14,7 +14,8 @@ Bitmap WithBorder(const Bitmap& bitmap) {
     Bitmap framed(bitmap.Width + 2 * kBorder, bitmap.Height + 2 * kBorder);
     for (int y = 0; y < framed.Height; ++y) {
         for (int x = 0; x < framed.Width; ++x) {
-            framed.At(x, y) = bitmap.At(Clamp(x - kBorder, 0, bitmap.Width - 1), Clamp(y - kBorder, 0, bitmap.Height - 1));
+            framed.At(x, y) =
+                bitmap.At(Clamp(x - kBorder, 0, bitmap.Width - 1), Clamp(y - kBorder, 0, bitmap.Height - 1));
         }
     }
     return framed;

@@ -154,7 +154,9 @@ void Batcher::DrawPlaced(const Quad& quad, const Placement& placement, const Bru
 
 // The lesser of the two directions: a picture that is stretched one way has no detail to gain along it.
 float Batcher::MagnificationOf(const Quad& quad) const {
-    const auto pixelsTo = [&](Vec2 corner) { return Length(_toClip.Vector(corner - quad.Corners[0]) * _targetSize * 0.5f); };
+    const auto pixelsTo = [&](Vec2 corner) {
+        return Length(_toClip.Vector(corner - quad.Corners[0]) * _targetSize * 0.5f);
+    };
     const Vec2 units = glm::max(glm::abs(quad.Uv.Size()) * quad.Texture->Size(), kEdgeInsetTexels);
     return std::min(pixelsTo(quad.Corners[1]) / units.x, pixelsTo(quad.Corners[3]) / units.y);
 }

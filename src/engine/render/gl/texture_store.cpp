@@ -59,7 +59,8 @@ const Placement& TextureStore::Place(const VectorTexture& texture, float magnifi
 const Placement& TextureStore::Place(const RenderTexture& texture) {
     Placement& placement = StorageOf(texture).Levels.front();
     if (!placement.Image) {
-        placement.Image = std::make_shared<Image>(texture.Width(), texture.Height(), texture.Filter(), texture.Format());
+        placement.Image =
+            std::make_shared<Image>(texture.Width(), texture.Height(), texture.Filter(), texture.Format());
     }
     return placement;
 }

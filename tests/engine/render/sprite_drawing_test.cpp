@@ -1,0 +1,113 @@
+#include "engine/render/gizmos.h"
+#include "engine/render/material.h"
+#include "engine/render/trail_renderer.h"
+#include "picture_test.h"
+
+namespace engine {
+namespace {
+
+using SpriteDrawing = PictureTest;
+
+TEST_F(SpriteDrawing, FollowsPoseFlipAndTint) {
+    const Ref<Sprite> strip = Strip({kRed, kWhite});
+    Show(strip, {-10, 0}).FlipX = true;
+    Show(strip, {0, 0}).Object().SetAngle(90);
+    Show(strip, {10, 0}).Color = kGreen.WithAlpha(0.5f);
+    Show(strip, {0, 5}).SetEnabled(false);
+    Shoot();
+    EXPECT_TRUE(Shows({-9.5f, 0}, kRed));
+    EXPECT_TRUE(Shows({0, -0.5f}, kRed));
+    EXPECT_TRUE(Shows({0, 0.5f}, kWhite));
+    EXPECT_TRUE(Shows({10.5f, 0}, {0, 0.5f, 0}));
+    EXPECT_TRUE(Shows({0, 5}, kBlack));
+}
+
+TEST_F(SpriteDrawing, EachSortingRuleOverridesTheNextOne) {
+    SpriteRenderer& older = Square(kRed);
+    SpriteRenderer& newer = Square(kGreen);
+    const auto isOnTop = [&](Color color) { return Shoot(), Shows({}, color); };
+    EXPECT_TRUE(isOnTop(kGreen));
+    newer.Object().SetDepth(1);
+    EXPECT_TRUE(isOnTop(kRed));
+    newer.Material = MakeMaterial(Shaders::kSprite);
+    newer.Material->RenderQueue += 1;
+    EXPECT_TRUE(isOnTop(kGreen));
+    older.SortingOrder = 1;
+    EXPECT_TRUE(isOnTop(kRed));
+    newer.SortingLayer = "Decal";
+    EXPECT_TRUE(isOnTop(kGreen));
+    SceneObject& group = CreateObject("Group");
+    group.Add<SortingGroup>();
+    newer.Object().SetParent(group);
+    EXPECT_TRUE(isOnTop(kRed));
+}
+
+TEST_F(SpriteDrawing, TilesRepeatFromTheCornerAndTheLastIsCut) {
+    SpriteRenderer& tiled = Show(Strip({kRed, kBlue}), {-48.5f, 0});
+    tiled.DrawMode = SpriteDrawMode::Tiled;
+    tiled.Size = {103, 2};
+    EXPECT_EQ(tiled.Bounds(), (Rect{{-100, -1}, {3, 1}}));
+    EXPECT_LE(Shoot().Quads, 26);
+    EXPECT_TRUE(Shows({1.5f, 0.5f}, kBlue));
+    EXPECT_TRUE(Shows({2.9f, -0.5f}, kRed));
+    EXPECT_TRUE(Shows({3.1f, 0}, kBlack));
+}
+
+TEST_F(SpriteDrawing, AThousandSpritesOfManyTexturesShareADrawCall) {
+    for (int i = 0; i < 1000; ++i) {
+        const Color color = Rgba{static_cast<std::uint8_t>(i % 256), 0, 200, 255}.ToColor();
+        Square(color, Vec2(i % 38 - 19, i / 38 % 18 - 9), 1.0f, i % 7);
+    }
+    const DrawStats stats = Shoot();
+    EXPECT_EQ(stats.Quads, 1000);
+    EXPECT_EQ(stats.DrawCalls, 1);
+}
+
+TEST_F(SpriteDrawing, RainbowKeepsTheShapeAndChangesWithTime) {
+    Show(Strip({kWhite, kClear})).Material = MakeMaterial(*Shader::Find("Sprites/RainbowPulse"));
+    Shoot();
+    const Rgba before = At({-0.5f, 0});
+    EXPECT_TRUE(Shows({0.5f, 0}, kBlack));
+    RunSeconds(0.5f);
+    Shoot();
+    EXPECT_NE(At({-0.5f, 0}), before);
+}
+
+TEST_F(SpriteDrawing, ATrailCoversTheRecentPathOnly) {
+    auto& trail = CreateObject("Bullet").Add<TrailRenderer>();
+    trail.Seconds = 5.5f * kFrameSeconds;
+    trail.Colors = Gradient::Between(kRed, kBlue);
+    for (int x = 1; x <= 10; ++x) {
+        trail.Object().SetPosition(Vec2(x, 0));
+        RunFrames();
+    }
+    Shoot();
+    EXPECT_GT(At({9.8f, 0.3f}).r, 230);
+    EXPECT_GT(At({5.2f, -0.3f}).b, 230);
+    EXPECT_TRUE(Shows({4.5f, 0}, kBlack));
+    EXPECT_TRUE(Shows({8, 0.7f}, kBlack));
+    RunFrames(7);
+    EXPECT_EQ(Shoot().Quads, 0);
+}
+
+TEST_F(SpriteDrawing, GizmosShowOnlyWhenAskedFor) {
+    struct Marker : Component {
+        void OnDrawGizmos() override { Gizmos::WireBox({}, {4, 4}, kYellow); }
+    };
+    CreateObject("Marker").Add<Marker>();
+    Shoot({.Gizmos = true});
+    EXPECT_TRUE(Shows({2, 1}, kYellow));
+    Shoot();
+    EXPECT_TRUE(Shows({2, 1}, kBlack));
+}
+
+TEST_F(SpriteDrawing, ScreenPointsAgreeWithThePictureOfAMovedCamera) {
+    camera.Object().SetPose({100, 50}, 90);
+    Square(kRed, {100, 60});
+    Shoot();
+    EXPECT_EQ(picture.At(240, 80), Rgba::From(kRed));
+    EXPECT_LT(Distance(camera.ScreenToWorld({240, 80}), {100, 60}), 1e-3f);
+}
+
+}  // namespace
+}  // namespace engine
