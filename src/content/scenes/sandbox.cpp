@@ -1,5 +1,7 @@
 #include "content/scenes/sandbox.h"
 
+#include "content/constructions/constructions.h"
+#include "content/scenes/pending_controllers.h"
 #include "content/scenes/shell.h"
 #include "game/shell/startup/sandbox_game_entry_point.h"
 
@@ -8,6 +10,8 @@ namespace {
 
 void BuildSandbox() {
     AddShell();
+    AddConstructions();
+    AddPendingControllers();
     engine::CreateObject("Entry Point").Add<SandboxGameEntryPoint>();
 }
 

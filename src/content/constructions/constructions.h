@@ -1,0 +1,8 @@
+#pragma once
+
+namespace content {
+
+// What keeps track of built blocks, welds them and makes them collapse.
+void AddConstructions();
+
+}  // namespace content
