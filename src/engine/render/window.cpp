@@ -25,6 +25,9 @@ public:
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
             // Nobody pumps events, so a signal turned into one would never end the process.
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        } else {
+            // Left to choose, SDL falls back silently to a driver that shows nothing. SDL_VIDEODRIVER still overrides.
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
         }
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -38,15 +41,6 @@ public:
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     }
 };
-
-// Without a display SDL falls back, silently, to a driver that shows nothing.
-void RequireWantedDriver() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const bool showsNothing = driver == "offscreen" || driver == "dummy";
-    if (showsNothing && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-        throw GraphicsError("No display: neither DISPLAY nor WAYLAND_DISPLAY names one that answers");
-    }
-}
 
 void AskForContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -78,7 +72,6 @@ struct Window::Native {
 };
 
 Window::Window(const WindowOptions& options) : _native(std::make_unique<Native>(options.Offscreen)) {
-    RequireWantedDriver();
     AskForContext();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.Fullscreen && !options.Offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

@@ -45,7 +45,7 @@ TEST_F(Stencils, ThreeHundredIdsNeverAlias) {
     for (int i = 0; i < 300; ++i) {
         EXPECT_EQ(At(centerOf(i)), colorOf(i)) << ids[i];
         EXPECT_EQ(At(centerOf(i) - Vec2(0.5f, 0)), colorOf(i)) << ids[i];
-        EXPECT_TRUE(Shows(centerOf(i) + kUp, kBlack)) << ids[i];
+        EXPECT_TRUE(Shows(centerOf(i) + kDown, kBlack)) << ids[i];
     }
 }
 
