@@ -4,7 +4,7 @@
 
 #include "content/content.h"
 #include "engine/render/screen.h"
-#include "engine/scene/scene.h"
+#include "game/shell/widgets/fps_controller.h"
 
 namespace app {
 namespace {
@@ -35,6 +35,7 @@ void GameRun::LoadScene() {
                                                 fmt::join(scene.DefinedNames(), ", ")));
     }
     scene.Load(_options.Scene);
+    if (_options.ShowFps) engine::CreateObject("FPSController").Add<FPSController>();
 }
 
 }  // namespace app

@@ -1,1 +1,67 @@
-int main() { return 0; }
+#include <malloc.h>
+
+#include <random>
+
+#include "app/frame_pacer.h"
+#include "app/game_run.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/input/event_pump.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/render/window.h"
+
+namespace {
+
+// A software renderer takes and frees large blocks in every frame; handing them back to the system costs milliseconds.
+void KeepFreedMemory() {
+    constexpr int kLargestHeapBlock = 32 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+    mallopt(M_TRIM_THRESHOLD, 2 * kLargestHeapBlock);
+}
+
+void Play(const app::Options& options) {
+    app::GameRun run(options);
+    engine::Application& game = run.Engine();
+    engine::Window window(
+        {.Title = "Quorb Vintle", .Width = options.Width, .Height = options.Height, .Fullscreen = options.Fullscreen});
+    engine::Renderer renderer(window);
+    engine::State<engine::AudioMixer>().UseSpeakers();
+    window.SyncScreenSize();
+    run.LoadScene();
+
+    engine::EventPump pump;
+    app::FramePacer pacer;
+    const auto draw = [&] {
+        renderer.Draw();
+        window.Present();
+    };
+    while (!game.HasQuit()) {
+        const app::FramePacer::Batch batch = pacer.Next(engine::State<engine::Clock>().TargetFrameRate);
+        for (int left = batch.Frames; left > 0; --left) {
+            const engine::WindowEvents events = pump.Pump(window.PixelsPerPoint());
+            window.SyncScreenSize();
+            if (events.Focused) game.SetFocused(*events.Focused);
+            if (events.Paused) game.SetPaused(*events.Paused);
+            if (events.Quit) game.Quit();
+            if (game.IsPaused() || game.HasQuit()) {
+                game.SkipRealTime(batch.RealSecondsEach);
+            } else {
+                game.RunFrame({.RealSeconds = batch.RealSecondsEach, .Draw = left == 1 ? draw : std::function<void()>()});
+            }
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    app::Options options{.Seed = std::random_device()(), .Desktop = {.DataDir = platform::DefaultDataDir()}};
+    if (const std::optional<int> status = app::ParseGameOptions(options, argc, argv)) return *status;
+    KeepFreedMemory();
+    Play(options);
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "quorb-vintle: {}\n", error.what());
+    return 1;
+}

@@ -12,6 +12,7 @@
 #include "app/options.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
+#include "platform/temp_folder.h"
 
 namespace app {
 class GameRun;
@@ -103,14 +104,15 @@ public:
     int Shot(const std::filesystem::path& file, bool gizmos = false);
 
 private:
-    class TemporaryFolder;
     struct Display;
+
+    static int FramesIn(float seconds);
 
     void Start(bool keepTutorial);
     Vec2& PixelOfFinger(int finger);
     int FreeFinger() const;
 
-    std::unique_ptr<TemporaryFolder> _temporaryData;
+    std::optional<platform::TempFolder> _temporaryData;
     std::unique_ptr<app::GameRun> _run;
     std::unique_ptr<Display> _display;
     std::map<int, Vec2> _fingers;

@@ -4,7 +4,8 @@
 
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
-#include "engine/ui/text.h"
+#include "engine/ui/label.h"
+#include "engine/ui/world_label.h"
 #include "game/characters/character_view.h"
 #include "game/entities/core/health.h"
 #include "game/war_ai/ai_controller.h"
@@ -38,11 +39,12 @@ Json Describe(const SceneObject& object) {
         entry["frozen"] = body->IsFrozen();
     }
     if (const auto health = object.Get<Game::Core::Health>()) {
-        entry["hp"] = health->currentHP;
+        entry["hp"] = health->CurrentHP;
         entry["maxHp"] = health->maxHP;
     }
     if (const auto character = object.Get<CharacterView>()) entry["alive"] = character->IsAlive();
-    if (const auto label = object.Get<engine::ui::Text>()) entry["text"] = label->Content();
+    if (const auto label = object.Get<engine::ui::Label>()) entry["text"] = label->Text();
+    if (const auto label = object.Get<engine::ui::WorldLabel>()) entry["text"] = label->Text();
     return entry;
 }
 
@@ -62,7 +64,7 @@ Json SceneState() {
         {"frame", Time::Frame()},
         {"time", Time::Now()},
         {"timeScale", Time::Scale()},
-        {"war", ai && ai->IsStartWar},
+        {"war", ai && ai->IsStartWar()},
         {"uncaught", engine::UncaughtErrorCount()},
         {"camera", DescribeCamera()},
         {"objects", std::move(objects)},

@@ -21,6 +21,8 @@ float Real() { return static_cast<float>(State<Clock>().Real); }
 
 float RealDelta() { return State<Clock>().RealDelta; }
 
+float DrawInterval() { return State<Clock>().DrawInterval; }
+
 int Frame() { return State<Clock>().Frame; }
 
 float Scale() { return State<Clock>().Scale; }

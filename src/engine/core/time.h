@@ -12,6 +12,9 @@ struct Clock {
     double Real = 0.0;
     float Delta = 0.0f;
     float RealDelta = 0.0f;
+    // The real time of the last frame that was drawn, and how long after the one before it that was.
+    double LastDraw = 0.0;
+    float DrawInterval = kFrameSeconds;
     float Scale = 1.0f;
     int Frame = 0;
     bool InPhysicsStep = false;
@@ -27,6 +30,8 @@ float Delta();
 // Real time runs from the start of the Application whatever the scale; it is read once a frame.
 float Real();
 float RealDelta();
+// Real time between the last two drawings: a slow display runs several frames for each.
+float DrawInterval();
 int Frame();
 float Scale();
 // A negative or non-finite scale is refused.

@@ -57,13 +57,18 @@ void Application::RunFrame(const FrameOptions& frame) {
     scene.RunLateFrameStep();
     ForEachSystem(&System::Settle);
     scene.DestroyMarked();
-    if (frame.Draw) frame.Draw();
+    if (frame.Draw) {
+        clock.DrawInterval = static_cast<float>(clock.Real - std::exchange(clock.LastDraw, clock.Real));
+        frame.Draw();
+    }
     routines.Resume(RoutinePhase::EndOfFrame);
     ForEachSystem(&System::EndFrame);
 
     scene._isInFrame = false;
     scene.FinishFrame();
 }
+
+void Application::SkipRealTime(float seconds) { State<Clock>().Real += seconds; }
 
 void Application::RunPhysicsSteps() {
     auto& clock = State<Clock>();

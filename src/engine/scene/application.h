@@ -32,6 +32,8 @@ public:
     ~Application();
 
     void RunFrame(const FrameOptions& frame = {});
+    // Moves the real-time clock alone, for the time in which a paused game runs no frames.
+    void SkipRealTime(float seconds);
 
     // Each tells the components of active objects, when it is a change.
     void SetPaused(bool paused);

@@ -1,10 +1,12 @@
-#include "support/temp_folder.h"
+#include "platform/temp_folder.h"
 
 #include <cstdlib>
 #include <fstream>
 
+namespace platform {
+
 TempFolder::TempFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "quorb-test-XXXXXX";
+    std::string pattern = std::filesystem::temp_directory_path() / "quorb-vintle-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make a temporary folder");
     _path = pattern;
 }
@@ -18,3 +20,5 @@ void TempFolder::Write(std::string_view name, std::string_view content) const {
     std::filesystem::create_directories((_path / name).parent_path());
     std::ofstream(_path / name, std::ios::binary) << content;
 }
+
+}  // namespace platform

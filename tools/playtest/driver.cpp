@@ -1,0 +1,108 @@
+#include "playtest/driver.h"
+
+#include <unistd.h>
+
+#include <ctime>
+#include <fstream>
+
+#include "app/game_run.h"
+#include "engine/physics/settings.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/render/window.h"
+#include "game/shell/startup/abstract_game_entry_point.h"
+#include "game/shell/tutorial/tv_education_view.h"
+
+namespace playtest {
+namespace {
+
+constexpr double kMsPerSecond = 1000.0;
+
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    const auto time = std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+    return std::chrono::duration<double, std::milli>(time).count();
+}
+
+double ResidentMb() {
+    constexpr double kBytesPerMb = 1 << 20;
+    double totalPages = 0.0;
+    double residentPages = 0.0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / kBytesPerMb;
+}
+
+}  // namespace
+
+struct Driver::Display {
+    engine::Window window{{.Width = engine::Screen::Width(), .Height = engine::Screen::Height(), .Offscreen = true}};
+    engine::Renderer renderer{window};
+};
+
+Driver::Driver(DriverOptions options) {
+    platform::DesktopOptions& desktop = options.Game.Desktop;
+    desktop.IsVirtual = true;
+    if (desktop.DataDir.empty()) desktop.DataDir = _temporaryData.emplace().Path();
+    _run = std::make_unique<app::GameRun>(options.Game, true);
+    if (options.BeforeScene) options.BeforeScene();
+    _run->LoadScene();
+    Start(options.Tutorial);
+}
+
+Driver::~Driver() = default;
+
+void Driver::Start(bool keepTutorial) {
+    const auto entryPoint = engine::Find<AbstractGameEntryPoint>();
+    do {
+        Frames();
+    } while (entryPoint && entryPoint->IsStarting());
+    const auto tutorial = engine::Find<TVEducationView>();
+    if (tutorial && !keepTutorial) engine::DestroyNow(tutorial->Object());
+    TakeStats();
+}
+
+engine::Application& Driver::Engine() { return _run->Engine(); }
+
+void Driver::Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        const double solverBefore = engine::physics::SolverSeconds();
+        const double before = ThreadCpuMs();
+        Engine().RunFrame();
+        const double cost = ThreadCpuMs() - before;
+        ++_stats.Frames;
+        _stats.FrameMs += cost;
+        _stats.SolverMs += (engine::physics::SolverSeconds() - solverBefore) * kMsPerSecond;
+        _stats.WorstFrameMs = std::max(_stats.WorstFrameMs, cost);
+    }
+}
+
+void Driver::Wait(float seconds) { Frames(FramesIn(seconds)); }
+
+bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {
+    for (int left = FramesIn(seconds); !condition(); --left) {
+        if (left <= 0) return false;
+        Frames();
+    }
+    return true;
+}
+
+int Driver::FramesIn(float seconds) { return engine::RoundToInt(seconds / engine::kFrameSeconds); }
+
+void Driver::SetOnline(bool online) {
+    platform::Device().Network = online ? platform::NetworkMode::On : platform::NetworkMode::Off;
+}
+
+FrameStats Driver::TakeStats() {
+    _stats.RssMb = ResidentMb();
+    return std::exchange(_stats, {});
+}
+
+int Driver::Shot(const std::filesystem::path& file, bool gizmos) {
+    if (!_display) _display = std::make_unique<Display>();
+    const engine::DrawStats drawn = _display->renderer.Draw({.Gizmos = gizmos});
+    engine::SavePng(_display->renderer.Capture(), file);
+    return drawn.DrawCalls;
+}
+
+}  // namespace playtest
