@@ -47,7 +47,8 @@ void Play(const app::Options& options) {
             if (game.IsPaused() || game.HasQuit()) {
                 game.SkipRealTime(batch.RealSecondsEach);
             } else {
-                game.RunFrame({.RealSeconds = batch.RealSecondsEach, .Draw = left == 1 ? draw : std::function<void()>()});
+                game.RunFrame(
+                    {.RealSeconds = batch.RealSecondsEach, .Draw = left == 1 ? draw : std::function<void()>()});
             }
         }
     }

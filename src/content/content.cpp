@@ -2,11 +2,13 @@
 
 #include "content/scenes/sandbox.h"
 #include "content/scenes/shell.h"
+#include "content/scenes/tutorial.h"
 
 namespace content {
 
 void DefineAll() {
     DefineShellAssets();
+    DefineTutorial();
     DefineSandboxScene();
 }
 

@@ -15,7 +15,8 @@ namespace {
 
 Json ComponentNames(const SceneObject& object) {
     Json names = Json::array();
-    for (const Component* component : object.GetAll<Component>()) names.push_back(engine::ClassName(typeid(*component)));
+    for (const Component* component : object.GetAll<Component>())
+        names.push_back(engine::ClassName(typeid(*component)));
     return names;
 }
 
@@ -44,7 +45,7 @@ Json Describe(const SceneObject& object) {
     }
     if (const auto character = object.Get<CharacterView>()) entry["alive"] = character->IsAlive();
     if (const auto label = object.Get<engine::ui::Label>()) entry["text"] = label->Text();
-    if (const auto label = object.Get<engine::ui::WorldLabel>()) entry["text"] = label->Text();
+    if (const auto label = object.Get<engine::ui::WorldLabel>()) entry["text"] = label->Text;
     return entry;
 }
 

@@ -52,7 +52,8 @@ TEST_F(ShellTools, TheFactoryFindsATemplateWhoseCopyFlipsItsCollider) {
     factory.CreatedGameObject.Add([&](Ref<SceneObject> object) { announced = object; });
 
     EXPECT_FALSE(factory.FindPrefab<TargetFPS60>());
-    const auto wedge = factory.Object().Add<Window>().CreatePrefab(factory.FindPrefab<engine::PolygonCollider>(), Vec3(), true);
+    const auto wedge =
+        factory.Object().Add<Window>().CreatePrefab(factory.FindPrefab<engine::PolygonCollider>(), Vec3(), true);
     RunFrames();
     EXPECT_EQ(announced, &wedge->Object());
     EXPECT_EQ(wedge->Paths()[0][0], Vec2(-1, -2));

@@ -2,7 +2,9 @@
 
 #include "game/shell/config/config_routers.h"
 #include "game/shell/loop/update_router.h"
+#include "game/shell/save/clear_save_router.h"
 #include "game/shell/tools/factory_controller.h"
+#include "game/shell/tutorial/education_router.h"
 
 namespace {
 
@@ -21,7 +23,7 @@ RouterList SandboxGameEntryPoint::Routers() {
 
     Append<UpdateRouter>(routers);
 
-    // Append<ClearSaveRouter>(routers);
+    Append<ClearSaveRouter>(routers);
 
     // Append<LibraryItemRouter>(routers);
 
@@ -57,7 +59,7 @@ RouterList SandboxGameEntryPoint::Routers() {
 
     // Append<AlarmNotificationRouter>(routers);
 
-    // Append<EducationRouter>(routers);
+    Append<EducationRouter>(routers);
 
     // Append<AnimationRecorderRouter>(routers);
 

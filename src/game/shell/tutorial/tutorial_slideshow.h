@@ -26,7 +26,7 @@ private:
         _seconds = Voice->IsPlaying() ? Voice->Time() : _seconds + Time::Delta();
         const Slide& slide = Slides.at(static_cast<std::size_t>(_seconds / SecondsPerSlide) % Slides.size());
         Screen->Sprite = slide.Picture;
-        Caption->SetText(slide.Caption);
+        Caption->Text = slide.Caption;
     }
 
     float _seconds = 0.0f;

@@ -1,0 +1,113 @@
+#include "content/scenes/tutorial.h"
+
+#include "content/ui/kit.h"
+#include "game/shell/tutorial/tutorial_slideshow.h"
+#include "game/shell/tutorial/tv_education_view.h"
+#include "platform/device.h"
+
+namespace content {
+namespace {
+
+constexpr std::array kSlides{"tutorial/slide_1_spawn", "tutorial/slide_2_grab", "tutorial/slide_3_turn",
+                             "tutorial/slide_4_zoom", "tutorial/slide_5_parameters"};
+
+struct Captions {
+    std::string_view language;
+    std::array<const char*, kSlides.size()> lines;
+};
+
+// The spoken lines. The font has no Devanagari, so Hindi is written in Latin letters.
+constexpr Captions kCaptions[] = {
+    {"English",
+     {"Drag an item from the list into the room.", "Hold anything to move it or throw it.",
+      "Turn it with a second finger, or the mouse wheel.", "Pinch or scroll to zoom.",
+      "Double-tap an item to open its settings."}},
+    {"Russian",
+     {"Перетащите предмет из списка в комнату.", "Держите предмет, чтобы двигать или бросать его.",
+      "Вращайте его вторым пальцем или колесом мыши.", "Меняйте масштаб двумя пальцами или колесом.",
+      "Нажмите на предмет дважды, чтобы открыть настройки."}},
+    {"Indonesian",
+     {"Seret benda dari daftar ke dalam ruangan.", "Tahan benda untuk memindahkan atau melemparnya.",
+      "Putar dengan jari kedua atau roda tetikus.", "Cubit atau gulir untuk memperbesar.",
+      "Ketuk benda dua kali untuk membuka pengaturannya."}},
+    {"Hindi",
+     {"Soochi se koi cheez kamre mein kheenchein.", "Hilane ya phenkne ke liye cheez ko pakdein.",
+      "Doosri ungli ya mouse wheel se ghumayein.", "Do ungliyon ya wheel se zoom karein.",
+      "Setting kholne ke liye cheez par do baar tap karein."}},
+    {"Spanish",
+     {"Arrastra un objeto de la lista a la sala.", "Sujeta un objeto para moverlo o lanzarlo.",
+      "Gíralo con otro dedo o con la rueda del ratón.", "Pellizca o usa la rueda para acercar.",
+      "Toca dos veces un objeto para abrir sus ajustes."}},
+    {"Turkish",
+     {"Listeden bir eşyayı odaya sürükle.", "Taşımak veya fırlatmak için eşyayı tut.",
+      "İkinci parmakla veya fare tekerleğiyle döndür.", "İki parmakla veya tekerlekle yakınlaştır.",
+      "Ayarlarını açmak için eşyaya iki kez dokun."}},
+};
+
+// The set stands on the floor, right of the middle of the first view. Its parts are placed in its own, unscaled units.
+constexpr float kScale = 1.4f;
+constexpr Vec2 kPosition{3.4f, -4.0f + 1.8f * kScale};
+constexpr Vec2 kScreenCenter{0.0f, 0.18f};
+constexpr Vec2 kScreenSize{3.6f, 2.0f};
+constexpr Vec2 kCaptionCenter{0.0f, -1.04f};
+constexpr Vec2 kCloseButtonCenter{1.92f, 1.28f};
+constexpr int kBackOrder = 100;
+
+const Captions& CaptionsOfDevice() {
+    const auto* found = std::ranges::find(kCaptions, platform::Device().Language, &Captions::language);
+    return found == std::end(kCaptions) ? kCaptions[0] : *found;
+}
+
+// In front of the room's backdrop and behind every item.
+template <typename T>
+T& AddPart(SceneObject& tv, std::string name, Vec2 position) {
+    auto& part = tv.AddChild(std::move(name), position).Add<T>();
+    part.SortingLayer = "Background";
+    part.SortingOrder = kBackOrder + tv.ChildCount();
+    return part;
+}
+
+engine::AudioSource& AddVoice(SceneObject& tv) {
+    auto& view = tv.Add<TVEducationView>();
+    view._englishClip = engine::LoadAudioClip("tutorial/english_1");
+    view._russianClip = engine::LoadAudioClip("tutorial/russian_1");
+    view._indonesianClip = engine::LoadAudioClip("tutorial/indonesian_1");
+    view._hindiClip = engine::LoadAudioClip("tutorial/hindi_1");
+    view._spanishClip = engine::LoadAudioClip("tutorial/spanish_1");
+    view._turkishClip = engine::LoadAudioClip("tutorial/turkish_1");
+    auto& voice = tv.Add<engine::AudioSource>();
+    voice.PlayOnCreate = true;
+    voice.Priority = 0;
+    return voice;
+}
+
+void AddCloseButton(SceneObject& tv, TutorialSlideshow& show) {
+    SceneObject& canvas = tv.AddChild("Canvas", kCloseButtonCenter);
+    kit::MakeCanvas(canvas, theme::kWorldOrder).Mode = ui::CanvasMode::World;
+    canvas.SetLocalScale(0.8f / engine::kIconPixelsPerUnit);
+    kit::AddIconButton(canvas, "Close Tutorial Button", "actions/close", kit::Sized(theme::kSmallButtonSize))
+        .Clicked.Add(&show, &TutorialSlideshow::Close);
+}
+
+void BuildTelevision(SceneObject& tv) {
+    tv.SetLocalPose(kPosition, 0.0f, Vec2(kScale));
+    AddPart<engine::SpriteRenderer>(tv, "Set", {}).Sprite = engine::LoadIcon("tutorial/television");
+
+    auto& show = tv.Add<TutorialSlideshow>();
+    for (std::size_t i = 0; i < kSlides.size(); ++i) {
+        show.Slides.push_back({engine::LoadIcon(kSlides[i]), CaptionsOfDevice().lines[i]});
+    }
+    show.Screen = AddPart<engine::SpriteRenderer>(tv, "Screen", kScreenCenter);
+    show.Caption = AddPart<ui::WorldLabel>(tv, "Caption", kCaptionCenter);
+    show.Caption->Color = theme::kText;
+    show.Caption->FontSize = 0.15f;
+    show.Caption->WrapWidth = kScreenSize.x;
+    show.Voice = AddVoice(tv);
+    AddCloseButton(tv, show);
+}
+
+}  // namespace
+
+void DefineTutorial() { engine::DefineTemplate("tv", BuildTelevision); }
+
+}  // namespace content
