@@ -56,6 +56,7 @@ protected:
 private:
     // What the pieces need to know of the block, taken at the moment of its death.
     struct Remains {
+        Ref<engine::Template> piecesPrefab;
         Vec2 position;
         float rotation;
         Vec2 localScale;
@@ -69,10 +70,9 @@ private:
     void HandleColliderImpact(Ref<engine::Collider> other, Ref<Block> block,
                               Ref<Game::Core::MaterialDefinition> material, Ref<engine::Collider> anotherCollider,
                               bool isEnter);
-    Vec2 VelocityRelativeTo(const engine::Collider& other) const;
     void UpdateLeverSettling();
     Remains CaptureRemains() const;
-    void CreateParticle(const Remains& remains, bool isCreated);
+    static void CreateParticle(const Remains& remains, Ref<Block> blockReference, bool isCreated);
 
     Ref<BlockView> _blockView;
     Ref<PhysicsGizmos> _physicsGizmos;

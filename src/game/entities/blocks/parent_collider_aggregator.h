@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/prelude.h"
 
 namespace engine {
@@ -12,10 +14,14 @@ class ParentColliderAggregator : public Component {
 public:
     // Copies that are still right stay, and so do their contacts.
     void ReloadColliders();
-    // The copies go at the end of the frame.
     void RemoveColliders();
     Vec2 CalculateRelativeOffset(const engine::BoxCollider& childCollider) const;
 
 private:
-    void OnFrame() override;
+    void OnFrame() override { ReloadColliders(); }
+
+    void CollectChildBoxes(const SceneObject& parent);
+
+    // Scratch space, kept between frames.
+    std::vector<const engine::BoxCollider*> _childBoxes;
 };

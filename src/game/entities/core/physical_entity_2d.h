@@ -46,7 +46,7 @@ public:
     void SetMaterial(Ref<MaterialDefinition> mat);
     void SetVolume(float vol);
 
-    // The body goes at the end of the frame.
+    // The body goes at once, and the colliders pass to the next body above.
     void RemoveRigidbody();
     // Gives the entity a body like the one it was made with, unless it has one.
     Ref<engine::RigidBody> AddRigidbody();

@@ -36,7 +36,7 @@ struct EntityParam {
     bool initializeFromObject = false;
     Ref<engine::Sprite> sprite{};
 
-    // The usual row for one of the ParamKeys, with its icon.
+    // The usual row for one of the ParamKeys, with its icon; for any other key, a bare button.
     static EntityParam Standard(std::string_view key);
 };
 

@@ -81,7 +81,7 @@ protected:
     // Reads the slider at that index from the object, and applies it.
     void InitializeSlider(std::size_t index);
     // The entity's present body: welding may have replaced the one in `rb`.
-    Ref<engine::RigidBody> CurrentBody();
+    Ref<engine::RigidBody> CurrentBody() const;
 
 private:
     int FindIndex(std::string_view name, EntityParamType type) const;
