@@ -7,6 +7,7 @@
 #include "game/entities/blocks/block.h"
 #include "game/entities/blocks/block_hierarchy.h"
 #include "game/entities/room/border_views.h"
+#include "game/interaction/items/describe.h"
 
 namespace {
 
@@ -42,10 +43,6 @@ Vec2 RelativeVelocity(const Block& block, const engine::Collider& other) {
 
 bool ShattersFallenBlocks(const engine::Collider& other) {
     return other.Get<WallView>() || other.Get<FloorView>() || other.Get<Flesh>();
-}
-
-std::string Describe(Ref<engine::Collider> collider) {
-    return collider ? fmt::format("{} ({})", collider->Name(), engine::ClassName(typeid(*collider))) : std::string();
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ bool IsSamePoint(Vec2 a, Vec2 b) { return engine::LengthSquared(a - b) < kSamePo
 // The point that has no other to its left as seen from `current`; of several in line, the farthest.
 Vec2 NextHullPoint(const std::vector<Vec2>& points, Vec2 current) {
     Vec2 candidate = points.front();
-    for (const Vec2 point : points) {
+    for (const Vec2& point : points) {
         if (IsSamePoint(point, current)) continue;
         const float side = BoxColliderToPolygon::CrossProduct(current, candidate, point);
         const bool isFarther = engine::Distance(point, current) > engine::Distance(candidate, current);
