@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/materials/materials.h"
 #include "content/scenes/sandbox.h"
 #include "content/scenes/shell.h"
 #include "content/scenes/tutorial.h"
@@ -9,6 +10,7 @@ namespace content {
 void DefineAll() {
     DefineShellAssets();
     DefineTutorial();
+    DefineMaterials();
     DefineSandboxScene();
 }
 

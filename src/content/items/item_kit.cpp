@@ -39,7 +39,8 @@ engine::PolygonCollider& AddMirrorableBox(SceneObject& object, Vec2 size, Vec2 c
 void SetSubstance(Game::Core::PhysicalEntity2D& entity, const Substance& substance) {
     entity.Material = LoadMaterial(substance.Material);
     entity.Volume = substance.Mass ? *substance.Mass / entity.Material->Density : substance.Volume;
-    if (substance.HitPoints) entity.HpMultiplier = *substance.HitPoints / (entity.Material->BaseHPPerUnit * entity.Volume);
+    if (substance.HitPoints)
+        entity.HpMultiplier = *substance.HitPoints / (entity.Material->BaseHPPerUnit * entity.Volume);
 }
 
 void AddActivateButton(Game::Core::EntityParameters& parameters) {

@@ -50,7 +50,8 @@ Entity& AddEntity(SceneObject& object, const Substance& substance) {
     return entity;
 }
 
-// With the usual rows: freeze, scale, gravity, both flips, non-explosive (unless the object already has a Bomb), delete.
+// With the usual rows: freeze, scale, gravity, both flips, non-explosive (unless the object already has a Bomb),
+// delete.
 template <typename Parameters = Game::Core::EntityParameters>
 Parameters& AddParameters(SceneObject& object) {
     auto& parameters = object.Add<Parameters>();

@@ -87,7 +87,8 @@ void FillSolid(MaterialDefinition& material, const SolidKind& kind) {
         material.VelocityCurve = engine::Curve::Constant(kKnockFactor);
     } else {
         const float breakFactor = kind.hitPoints / (kind.breakSpeed * kDamagePerSpeed);
-        material.VelocityCurve = engine::Curve::Linear({{kHarmlessSpeed, kKnockFactor}, {kind.breakSpeed, breakFactor}});
+        material.VelocityCurve =
+            engine::Curve::Linear({{kHarmlessSpeed, kKnockFactor}, {kind.breakSpeed, breakFactor}});
     }
     AddFeedback(material, kind.sound);
 }

@@ -54,9 +54,11 @@ constexpr Vec2 kLightOffset{0.0f, -2.25f};
 constexpr float kPipeRows[] = {6.5f, 15.5f};
 
 // Fills a rectangle of the world with a sprite, from a new child whose origin is at `origin`.
-engine::SpriteRenderer& AddTiled(SceneObject& parent, std::string name, std::string_view sprite, Rect area, Vec2 origin) {
+engine::SpriteRenderer& AddTiled(SceneObject& parent, std::string name, std::string_view sprite, Rect area,
+                                 Vec2 origin) {
     const Vec2 pivot = (origin - area.Min) / area.Size();
-    auto& renderer = parent.AddChild(std::move(name), origin).Add<engine::SpriteRenderer>(engine::LoadSprite(sprite, pivot));
+    auto& renderer =
+        parent.AddChild(std::move(name), origin).Add<engine::SpriteRenderer>(engine::LoadSprite(sprite, pivot));
     renderer.DrawMode = engine::SpriteDrawMode::Tiled;
     renderer.Size = area.Size();
     return renderer;

@@ -137,7 +137,8 @@ void BuildTank(SceneObject& root) {
     AddPanel(root, {"Antenna", "vehicles/tank_antenna", {-1.188f, 1.5f}, -8, 0.9f});
     SceneObject& barrel = AddPanel(root, {"Barrel", "vehicles/tank_barrel", {1.938f, 0.875f}, -7, 0.2f});
     AddPanel(root, {"Hatch", "vehicles/tank_hatch", {-0.312f, 1.375f}, -6, 0.4f});
-    AddFixedPart(root, {"Turret", "vehicles/tank_turret", {-0.125f, 0.812f}, -5}).Add<engine::BoxCollider>(Vec2(2.1f, 0.75f));
+    AddFixedPart(root, {"Turret", "vehicles/tank_turret", {-0.125f, 0.812f}, -5})
+        .Add<engine::BoxCollider>(Vec2(2.1f, 0.75f));
     AddPanel(root, {"Crate", "vehicles/tank_crate", {-1.875f, 0.625f}, -4, 0.8f});
     AddPanel(root, {"Exhaust", "vehicles/tank_exhaust", {-2.531f, 0.344f}, -3, 0.3f});
     AddFixedPart(root, {"Track", "vehicles/tank_track", {0.0f, -0.625f}, -2});
@@ -164,13 +165,15 @@ void BuildHelicopter(SceneObject& root) {
     AddFixedPart(root, {"Skids", "vehicles/helicopter_skids", {0.156f, -0.938f}, -4})
         .Add<engine::BoxCollider>(Vec2(2.938f, 0.25f), Vec2(0.0f, -0.25f));
     AddPanel(root, {"Fin", "vehicles/helicopter_fin", {-3.625f, 0.5f}, -3, 0.4f});
-    AddFixedPart(root, {"Tail", "vehicles/helicopter_tail", {-2.406f, 0.156f}, -2}).Add<engine::BoxCollider>(Vec2(2.2f, 0.4f));
+    AddFixedPart(root, {"Tail", "vehicles/helicopter_tail", {-2.406f, 0.156f}, -2})
+        .Add<engine::BoxCollider>(Vec2(2.2f, 0.4f));
     AddPanel(root, {"Engine Cover", "vehicles/helicopter_engine_cover", {-0.281f, 1.031f}, -1, 0.65f});
     AddPanel(root, {"Side Panel", "vehicles/helicopter_door", {-0.062f, 0.0f}, 1, 0.85f});
 
     auto& mainRotor = AddRotor(helicopter, {"Main Rotor", "vehicles/helicopter_rotor", {0.0f, 1.469f}, 2, 0.25f});
     mainRotor.Object().Add<engine::BoxCollider>(Vec2(5.5f, 0.2f));
-    auto& tailRotor = AddRotor(helicopter, {"Tail Rotor", "vehicles/helicopter_tail_rotor", {-3.625f, 0.375f}, 2, 0.5f});
+    auto& tailRotor =
+        AddRotor(helicopter, {"Tail Rotor", "vehicles/helicopter_tail_rotor", {-3.625f, 0.375f}, 2, 0.5f});
     tailRotor.Object().Add<engine::CircleCollider>(0.45f);
     tailRotor.isSeenEdgeOn = false;
 }

@@ -113,7 +113,8 @@ Block::Remains Block::CaptureRemains() const {
 // A block killed by a blast comes here a frame after its death, and may be gone by then.
 void Block::CreateParticle(const Remains& remains, Ref<Block> blockReference, bool isCreated) {
     const bool bursts = remains.piecesPrefab && isCreated;
-    const auto pieces = bursts ? ParticleController::Instance()->Create(remains.piecesPrefab, remains.position) : nullptr;
+    const auto pieces =
+        bursts ? ParticleController::Instance()->Create(remains.piecesPrefab, remains.position) : nullptr;
     if (pieces) {
         pieces->SetPose(remains.position, remains.rotation);
         pieces->SetLocalScale(remains.localScale);

@@ -18,8 +18,8 @@ void PlaySound(Ref<Audio::SoundProfile> profile) {
 }  // namespace
 
 void TransportUI::OnCreateInstance() {
-    if (_crossButton) _crossButton->OnClick.Add(this, &TransportUI::Hide);
-    if (_activateButton) _activateButton->OnClick.Add(this, [this] { OnActivatePressed.Raise(); });
+    if (_crossButton) _crossButton->Clicked.Add(this, &TransportUI::Hide);
+    if (_activateButton) _activateButton->Clicked.Add(this, [this] { OnActivatePressed.Raise(); });
     Hide();
 }
 
