@@ -25,6 +25,9 @@ public:
     virtual void Animate() {}
     // Particles, layout and sound: after OnLateFrame.
     virtual void Settle() {}
+    // Around a frame's drawing, when it has one: for showing the scene otherwise than game code sees it.
+    virtual void BeforeDraw() {}
+    virtual void AfterDraw() {}
     // Called by the renderer, over what the cameras drew.
     virtual void DrawOverlay(OverlayPainter& /*painter*/) {}
     virtual void EndFrame() {}

@@ -49,7 +49,7 @@ public:
     void OnObjectChanged(ObjectChange change) override;
 
 protected:
-    Collider();
+    explicit Collider(Vec2 offset = {});
 
     void Reshape();
 

@@ -80,6 +80,7 @@ protected:
     void MeasureRestPose() override;
 
 private:
+    void ApplyAnchors();
     virtual void OnAnchorsChanged() {}
 
     Vec2 _anchor{};

@@ -59,7 +59,9 @@ void Application::RunFrame(const FrameOptions& frame) {
     scene.DestroyMarked();
     if (frame.Draw) {
         clock.DrawInterval = static_cast<float>(clock.Real - std::exchange(clock.LastDraw, clock.Real));
+        ForEachSystem(&System::BeforeDraw);
         frame.Draw();
+        ForEachSystem(&System::AfterDraw);
     }
     routines.Resume(RoutinePhase::EndOfFrame);
     ForEachSystem(&System::EndFrame);
