@@ -1,5 +1,8 @@
 #include "engine/render/gizmos.h"
 
+#include <utility>
+
+#include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 
 namespace engine::Gizmos {
@@ -7,6 +10,8 @@ namespace {
 
 constexpr int kCircleSegments = 32;
 constexpr int kMaxDashes = 1000;
+constexpr Color kSolidColor = kGreen;
+constexpr Color kTriggerColor = kCyan.WithAlpha(0.6f);
 
 struct Sketch {
     std::vector<Stroke> strokes;
@@ -16,6 +21,14 @@ struct Sketch {
 
 Vec2 RimPoint(Vec2 center, float radius, int segment) {
     return center + radius * DirectionOf(360.0f * static_cast<float>(segment) / kCircleSegments);
+}
+
+void Outline(const Collider& collider) {
+    for (const std::vector<Vec2>& points : collider.Outlines()) {
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            Line(points[i - 1], points[i], collider.IsTrigger() ? kTriggerColor : kSolidColor);
+        }
+    }
 }
 
 }  // namespace
@@ -57,6 +70,9 @@ void Cross(Vec2 center, float halfLength, Color color) {
 std::vector<Stroke> Collect() {
     auto& sketch = State<Sketch>();
     sketch.isCollecting = true;
+    for (const Ref<Collider>& collider : FindAll<Collider>()) {
+        if (collider->IsEnabled()) Outline(*collider);
+    }
     for (const Ref<SceneObject>& object : Scene::Current().Objects()) {
         if (object) object->Send(&Component::OnDrawGizmos);
     }

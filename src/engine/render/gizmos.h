@@ -22,7 +22,7 @@ struct Stroke {
     engine::Color Color;
 };
 
-// Calls OnDrawGizmos on the components of all active objects, and gives what they drew.
+// The outlines of the colliders, then what the components of all active objects draw in OnDrawGizmos.
 std::vector<Stroke> Collect();
 
 }  // namespace engine::Gizmos

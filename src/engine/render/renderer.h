@@ -10,7 +10,7 @@ namespace engine {
 class Window;
 
 struct DrawOptions {
-    // Also show what the components draw in OnDrawGizmos.
+    // Also show the colliders, and what the components draw in OnDrawGizmos.
     bool Gizmos = false;
 };
 

@@ -1,3 +1,4 @@
+#include "engine/physics/collider.h"
 #include "engine/render/gizmos.h"
 #include "engine/render/material.h"
 #include "engine/render/trail_renderer.h"
@@ -95,7 +96,9 @@ TEST_F(SpriteDrawing, GizmosShowOnlyWhenAskedFor) {
         void OnDrawGizmos() override { Gizmos::WireBox({}, {4, 4}, kYellow); }
     };
     CreateObject("Marker").Add<Marker>();
+    CreateObject("Crate").Add<BoxCollider>(Vec2(8));
     Shoot({.Gizmos = true});
+    EXPECT_TRUE(Shows({4, 1}, kGreen));
     EXPECT_TRUE(Shows({2, 1}, kYellow));
     Shoot();
     EXPECT_TRUE(Shows({2, 1}, kBlack));
