@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/materials/materials.h"
+#include "content/characters/characters.h"
 #include "content/scenes/sandbox.h"
 #include "content/scenes/shell.h"
 #include "content/scenes/tutorial.h"
@@ -11,6 +12,7 @@ void DefineAll() {
     DefineShellAssets();
     DefineTutorial();
     DefineMaterials();
+    DefineCharacters();
     DefineSandboxScene();
 }
 

@@ -1,0 +1,190 @@
+#include "content/characters/anatomy.h"
+
+#include <span>
+
+#include "content/characters/characters.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/physics.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/characters/flesh/face_detail.h"
+#include "game/characters/flesh/organ.h"
+#include "game/characters/flesh/tearing_flesh.h"
+#include "game/effects/blood/blood_particle.h"
+#include "game/effects/blood/bone_effect.h"
+#include "game/effects/pieces/pieces_controller.h"
+#include "game/effects/sound/sound_profile.h"
+#include "game/entities/core/physical_entity_2d.h"
+#include "game/entities/parameters/entity_parameters.h"
+
+namespace content {
+namespace {
+
+using Game::Audio::SoundProfile;
+using Game::Core::MaterialDefinition;
+
+constexpr std::string_view kOrganMaterial = "Materials/Organ";
+constexpr Color kBlood = Color::Hex(0xb8323c);
+constexpr Vec2 kMouth{0.125f, -0.1875f};
+constexpr Vec2 kBrow{0.0f, 0.25f};
+
+struct OrganKind {
+    const char* name;
+    std::string_view sprite;
+    Vec2 position;
+    // The directions in which it may be thrown.
+    float minAngle;
+    float maxAngle;
+};
+
+constexpr OrganKind kBrain[] = {{"Brain", "brain", {0.0f, 0.0f}, 60, 120}};
+constexpr OrganKind kInnards[] = {
+    {"Lungs", "lungs", {-0.1f, 0.4f}, 95, 130},     {"Heart", "heart", {0.1f, 0.3f}, 50, 85},
+    {"Liver", "liver", {-0.15f, 0.1f}, 130, 160}, {"Stomach", "stomach", {0.15f, 0.05f}, 20, 50},
+    {"Guts", "guts", {0.0f, -0.1f}, 60, 120},
+};
+
+constexpr float kOrganVolume = 0.6f;
+constexpr float kOrganImpulse = 3.0f;
+constexpr float kOrganOutline = 0.125f;
+constexpr int kOrganSortingOrder = 8;
+
+Ref<engine::Sprite> AnatomySprite(std::string_view name) { return engine::LoadSprite(fmt::format("anatomy/{}", name)); }
+
+Ref<SoundProfile> Sound(std::string_view name) { return Resources::Require<SoundProfile>(fmt::format("Sounds/{}", name)); }
+
+void DefineSound(std::string name) {
+    Resources::Define<SoundProfile>(fmt::format("Sounds/{}", name), [name](SoundProfile& sound) {
+        sound.clips = engine::LoadAudioClips(name);
+        sound.pitchRange = {0.9f, 1.1f};
+        sound.minDistance = 8.0f;
+    });
+}
+
+void FillFlesh(MaterialDefinition& flesh) {
+    flesh.Friction = 0.3f;
+    flesh.Bounciness = 0.0f;
+    flesh.LinearDrag = 0.5f;
+    flesh.AngularDrag = 3.0f;
+    flesh.ImpactDamageScale = 0.6f;
+    flesh.MinDamage = 1.0f;
+    // Falls and throws only scratch; a slam maims.
+    flesh.VelocityCurve = engine::Curve::Linear({{25.0f, 1.0f}, {35.0f, 60.0f}});
+    flesh.CreateSfx = {Sound("materials/flesh_create")};
+    flesh.HitSfx = {Sound("materials/flesh_hit")};
+    flesh.BreakSfx = {Sound("materials/flesh_break")};
+}
+
+Game::Core::PhysicalEntity2D& AddOrgan(SceneObject& parent, const OrganKind& kind) {
+    SceneObject& organ = parent.AddChild(kind.name, kind.position);
+    const Ref<engine::Sprite> sprite = AnatomySprite(kind.sprite);
+    organ.Add<engine::SpriteRenderer>(sprite, kOrganSortingOrder);
+    organ.Add<engine::RigidBody>();
+    organ.Add<engine::BoxCollider>(sprite->Size() - kOrganOutline);
+    auto& entity = organ.Add<Game::Core::PhysicalEntity2D>();
+    entity.Material = Resources::Require<MaterialDefinition>(kOrganMaterial);
+    entity.Volume = kOrganVolume;
+    entity.DealsCollisionDamage = false;
+    organ.Add<Game::Core::Health>();
+    organ.Add<Game::Core::EntityParameters>().OnReset();
+    organ.Add<Organ>();
+    // It is thrown before its own creation hook has given it its mass.
+    entity.OnValidate();
+    return entity;
+}
+
+// As pieces, they let go of the limb when they are switched on, and the green-blood option takes them away.
+void AddOrgans(SceneObject& limb, std::span<const OrganKind> kinds) {
+    SceneObject& organs = limb.AddChild("Organs");
+    organs.SetActive(false);
+    auto& pieces = organs.Add<PiecesController>();
+    pieces.impulseStrength = kOrganImpulse;
+    for (const OrganKind& kind : kinds) pieces.pieces.push_back({AddOrgan(organs, kind), kind.minAngle, kind.maxAngle});
+    limb.Get<Game::Core::Health>()->OnDeath.Add(&pieces, [&organs] { organs.SetActive(true); });
+}
+
+engine::SpriteRenderer& AddOverlay(SceneObject& limb, const char* name, std::string_view sprite, Vec2 position) {
+    const int order = limb.Get<engine::SpriteRenderer>()->SortingOrder + 2;
+    return limb.AddChild(name, position).Add<engine::SpriteRenderer>(AnatomySprite(sprite), order);
+}
+
+}  // namespace
+
+void DefineAnatomy() {
+    for (const char* sound : {"materials/flesh_create", "materials/flesh_hit", "materials/flesh_break", "bodies/tear"}) {
+        DefineSound(sound);
+    }
+    Resources::Define<MaterialDefinition>(kFleshMaterial, FillFlesh);
+    Resources::Define<MaterialDefinition>(kLegMaterial, [](MaterialDefinition& leg) {
+        FillFlesh(leg);
+        leg.Friction = 2.5f;
+    });
+    Resources::Define<MaterialDefinition>(kOrganMaterial, [](MaterialDefinition& organ) {
+        FillFlesh(organ);
+        organ.Friction = 0.8f;
+        organ.Bounciness = 0.2f;
+    });
+}
+
+Ref<BoneEffect> AddBone(SceneObject& limb, std::string_view sprite, Vec2 position) {
+    engine::SpriteRenderer& bone = AddOverlay(limb, "Bone", sprite, position);
+    bone.Color.a = 0.0f;
+    return bone.Object().Add<BoneEffect>();
+}
+
+void AddWound(SceneObject& limb, Vec2 position, engine::Joint& joint) {
+    SceneObject& wound = limb.AddChild("Wound Blood", position);
+    wound.SetActive(false);
+    auto& blood = wound.Add<engine::ParticleSystem>();
+    blood.SortingLayer = "Effects";
+    blood.Sprites = {AnatomySprite("blood_drop")};
+    blood.StartColor = kBlood;
+    blood.DestroyWhenDone = true;
+    blood.Duration = 2.5f;
+    blood.Bursts = {{8, 0.0f}, {5, 0.5f}, {4, 1.0f}, {3, 1.6f}};
+    blood.Rate = 10.0f;
+    blood.Direction = position.y < 0.0f ? -90.0f : 90.0f;
+    blood.Spread = 70.0f;
+    blood.StartSpeed = {1.5f, 4.5f};
+    blood.StartSize = {0.6f, 1.1f};
+    blood.StartLifetime = 1.5f;
+    blood.GravityScale = 1.5f;
+    blood.Collision.Layers = engine::physics::kDefaultQueryMask & ~engine::LayerMask::Named({kCharacterLayer});
+    wound.Add<BloodParticle>().PhysicalEntity2D = limb.Get<Game::Core::PhysicalEntity2D>();
+
+    auto& tear = limb.Add<TearingFlesh>();
+    tear.joint = joint;
+    tear.tearingFleshSound = Sound("bodies/tear");
+    tear.bloodParticles = {wound};
+}
+
+void AddInnards(SceneObject& torso) { AddOrgans(torso, kInnards); }
+
+void AddBrain(SceneObject& head) { AddOrgans(head, kBrain); }
+
+void AddSmile(SceneObject& head) {
+    SceneObject& smile = AddOverlay(head, "Smile", "smile", kMouth).Object();
+    smile.Add<FaceDetail>();
+    smile.SetActive(false);
+}
+
+Ref<engine::ParticleSystem> AddSweat(SceneObject& head) {
+    auto& sweat = head.AddChild("Sweat", kBrow).Add<engine::ParticleSystem>();
+    sweat.SortingLayer = "Effects";
+    sweat.Sprites = {AnatomySprite("sweat_drop")};
+    sweat.PlayOnEnable = false;
+    sweat.Loop = true;
+    sweat.Bursts = {{2, 0.0f}};
+    sweat.Rate = 6.0f;
+    sweat.Radius = 0.15f;
+    sweat.Direction = 90.0f;
+    sweat.Spread = 140.0f;
+    sweat.StartSpeed = {1.8f, 2.8f};
+    sweat.StartSize = {0.5f, 0.7f};
+    sweat.StartLifetime = {0.45f, 0.65f};
+    sweat.GravityScale = 1.0f;
+    sweat.ColorOverLifetime = engine::Gradient::FadeOut(0.6f);
+    return sweat;
+}
+
+}  // namespace content
