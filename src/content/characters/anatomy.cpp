@@ -3,27 +3,19 @@
 #include <span>
 
 #include "content/characters/characters.h"
-#include "engine/audio/audio_clip.h"
+#include "content/items/item_kit.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics.h"
-#include "engine/render/sprite_renderer.h"
 #include "game/characters/flesh/face_detail.h"
 #include "game/characters/flesh/organ.h"
 #include "game/characters/flesh/tearing_flesh.h"
 #include "game/effects/blood/blood_particle.h"
 #include "game/effects/blood/bone_effect.h"
 #include "game/effects/pieces/pieces_controller.h"
-#include "game/effects/sound/sound_profile.h"
-#include "game/entities/core/physical_entity_2d.h"
-#include "game/entities/parameters/entity_parameters.h"
 
 namespace content {
 namespace {
 
-using Game::Audio::SoundProfile;
-using Game::Core::MaterialDefinition;
-
-constexpr std::string_view kOrganMaterial = "Materials/Organ";
 constexpr Color kBlood = Color::Hex(0xb8323c);
 constexpr Vec2 kMouth{0.125f, -0.1875f};
 constexpr Vec2 kBrow{0.0f, 0.25f};
@@ -44,36 +36,13 @@ constexpr OrganKind kInnards[] = {
     {"Guts", "guts", {0.0f, -0.1f}, 60, 120},
 };
 
-constexpr float kOrganVolume = 0.6f;
-constexpr float kOrganImpulse = 3.0f;
+constexpr float kOrganMass = 0.4f;
+constexpr float kOrganHitPoints = 30.0f;
+constexpr float kOrganImpulse = 2.2f;
 constexpr float kOrganOutline = 0.125f;
 constexpr int kOrganSortingOrder = 8;
 
 Ref<engine::Sprite> AnatomySprite(std::string_view name) { return engine::LoadSprite(fmt::format("anatomy/{}", name)); }
-
-Ref<SoundProfile> Sound(std::string_view name) { return Resources::Require<SoundProfile>(fmt::format("Sounds/{}", name)); }
-
-void DefineSound(std::string name) {
-    Resources::Define<SoundProfile>(fmt::format("Sounds/{}", name), [name](SoundProfile& sound) {
-        sound.clips = engine::LoadAudioClips(name);
-        sound.pitchRange = {0.9f, 1.1f};
-        sound.minDistance = 8.0f;
-    });
-}
-
-void FillFlesh(MaterialDefinition& flesh) {
-    flesh.Friction = 0.3f;
-    flesh.Bounciness = 0.0f;
-    flesh.LinearDrag = 0.5f;
-    flesh.AngularDrag = 3.0f;
-    flesh.ImpactDamageScale = 0.6f;
-    flesh.MinDamage = 1.0f;
-    // Falls and throws only scratch; a slam maims.
-    flesh.VelocityCurve = engine::Curve::Linear({{25.0f, 1.0f}, {35.0f, 60.0f}});
-    flesh.CreateSfx = {Sound("materials/flesh_create")};
-    flesh.HitSfx = {Sound("materials/flesh_hit")};
-    flesh.BreakSfx = {Sound("materials/flesh_break")};
-}
 
 Game::Core::PhysicalEntity2D& AddOrgan(SceneObject& parent, const OrganKind& kind) {
     SceneObject& organ = parent.AddChild(kind.name, kind.position);
@@ -81,12 +50,9 @@ Game::Core::PhysicalEntity2D& AddOrgan(SceneObject& parent, const OrganKind& kin
     organ.Add<engine::SpriteRenderer>(sprite, kOrganSortingOrder);
     organ.Add<engine::RigidBody>();
     organ.Add<engine::BoxCollider>(sprite->Size() - kOrganOutline);
-    auto& entity = organ.Add<Game::Core::PhysicalEntity2D>();
-    entity.Material = Resources::Require<MaterialDefinition>(kOrganMaterial);
-    entity.Volume = kOrganVolume;
+    auto& entity = AddEntity(organ, {.Material = Materials::kFlesh, .Mass = kOrganMass, .HitPoints = kOrganHitPoints});
     entity.DealsCollisionDamage = false;
-    organ.Add<Game::Core::Health>();
-    organ.Add<Game::Core::EntityParameters>().OnReset();
+    AddParameters(organ);
     organ.Add<Organ>();
     // It is thrown before its own creation hook has given it its mass.
     entity.OnValidate();
@@ -109,22 +75,6 @@ engine::SpriteRenderer& AddOverlay(SceneObject& limb, const char* name, std::str
 }
 
 }  // namespace
-
-void DefineAnatomy() {
-    for (const char* sound : {"materials/flesh_create", "materials/flesh_hit", "materials/flesh_break", "bodies/tear"}) {
-        DefineSound(sound);
-    }
-    Resources::Define<MaterialDefinition>(kFleshMaterial, FillFlesh);
-    Resources::Define<MaterialDefinition>(kLegMaterial, [](MaterialDefinition& leg) {
-        FillFlesh(leg);
-        leg.Friction = 2.5f;
-    });
-    Resources::Define<MaterialDefinition>(kOrganMaterial, [](MaterialDefinition& organ) {
-        FillFlesh(organ);
-        organ.Friction = 0.8f;
-        organ.Bounciness = 0.2f;
-    });
-}
 
 Ref<BoneEffect> AddBone(SceneObject& limb, std::string_view sprite, Vec2 position) {
     engine::SpriteRenderer& bone = AddOverlay(limb, "Bone", sprite, position);
@@ -154,7 +104,7 @@ void AddWound(SceneObject& limb, Vec2 position, engine::Joint& joint) {
 
     auto& tear = limb.Add<TearingFlesh>();
     tear.joint = joint;
-    tear.tearingFleshSound = Sound("bodies/tear");
+    tear.tearingFleshSound = FindSound("bodies/tear");
     tear.bloodParticles = {wound};
 }
 

@@ -13,12 +13,6 @@ class ParticleSystem;
 // What a character has under its skin. The functions add children to a limb that has its sprite and Health already.
 namespace content {
 
-inline constexpr std::string_view kFleshMaterial = "Materials/Flesh";
-// Flesh with a grip on the floor.
-inline constexpr std::string_view kLegMaterial = "Materials/Leg Flesh";
-
-void DefineAnatomy();
-
 Ref<BoneEffect> AddBone(SceneObject& limb, std::string_view sprite, Vec2 position);
 // Bleeds at that point of the limb once the joint is gone.
 void AddWound(SceneObject& limb, Vec2 position, engine::Joint& joint);

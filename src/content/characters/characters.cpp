@@ -57,7 +57,6 @@ void BuildCharacter(SceneObject& root, std::string_view look) {
 }  // namespace
 
 void DefineCharacters() {
-    DefineAnatomy();
     int order = 0;
     for (const std::string_view name : kCharacters) {
         const std::string look = engine::ToLower(name);

@@ -2,7 +2,7 @@
 
 #include "content/characters/anatomy.h"
 #include "engine/physics/physics.h"
-#include "engine/render/sprite_renderer.h"
+#include "content/items/item_kit.h"
 #include "game/characters/flesh/flesh.h"
 #include "game/characters/ragdoll/humonoid_controller.h"
 #include "game/characters/ragdoll/ragdoll_balance.h"
@@ -15,7 +15,7 @@ namespace {
 struct LimbShape {
     std::string_view sprite;
     std::string_view bone;
-    std::string_view material = kFleshMaterial;
+    std::string_view material = Materials::kFlesh;
     Vec2 size{0.25f, 0.75f};
     float height;
     // From the limb's origin up to the middle of its box.
@@ -38,7 +38,7 @@ constexpr LimbShape kHead{.sprite = "head", .bone = "skull", .size = {0.5f, 0.5f
                           .space = RagdollBalance::AngleSpace::RelativeToConnected};
 constexpr LimbShape kHand{
     .sprite = "hand", .bone = "arm_bone", .height = 0.125f, .hingeHeight = 0.375f, .mass = 3.2f, .hitPoints = 70, .force = 20};
-constexpr LimbShape kLeg{.sprite = "leg", .bone = "leg_bone", .material = kLegMaterial, .height = -0.625f,
+constexpr LimbShape kLeg{.sprite = "leg", .bone = "leg_bone", .material = Materials::kLegFlesh, .height = -0.625f,
                          .hingeHeight = -0.25f, .mass = 7, .hitPoints = 80, .force = 20};
 
 struct LimbKind {
@@ -67,13 +67,9 @@ Ref<engine::Sprite> LimbSprite(const LimbShape& shape, std::string_view look) {
 }
 
 void AddFlesh(SceneObject& limb, const LimbShape& shape) {
-    auto& flesh = limb.Add<Flesh>();
-    flesh.Material = Resources::Require<Game::Core::MaterialDefinition>(shape.material);
-    flesh.Volume = shape.mass / flesh.Material->Density;
-    flesh.HpMultiplier = shape.hitPoints / (flesh.Volume * flesh.Material->BaseHPPerUnit);
+    auto& flesh = AddEntity<Flesh>(limb, {.Material = shape.material, .Mass = shape.mass, .HitPoints = shape.hitPoints});
     flesh.boneVel = kBoneSpeed;
     flesh.bone = AddBone(limb, shape.bone, {0.0f, shape.boxOffset});
-    limb.Add<Game::Core::Health>();
 }
 
 RagdollBalance& AddLimb(HumonoidController& character, const LimbKind& kind, std::string_view look) {
@@ -85,10 +81,8 @@ RagdollBalance& AddLimb(HumonoidController& character, const LimbKind& kind, std
     limb.Add<engine::BoxCollider>(shape.size, Vec2(0.0f, shape.boxOffset));
     AddFlesh(limb, shape);
 
-    auto& parameters = limb.Add<Game::Core::RagdollParameters>();
-    parameters.OnReset();
     // The scale slider starts from the size of the whole character.
-    parameters.target = root;
+    AddParameters<Game::Core::RagdollParameters>(limb).target = root;
 
     auto& balance = limb.Add<RagdollBalance>();
     balance.ragdollRoot = root;
