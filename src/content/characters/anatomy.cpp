@@ -31,7 +31,7 @@ struct OrganKind {
 
 constexpr OrganKind kBrain[] = {{"Brain", "brain", {0.0f, 0.0f}, 60, 120}};
 constexpr OrganKind kInnards[] = {
-    {"Lungs", "lungs", {-0.1f, 0.4f}, 95, 130},     {"Heart", "heart", {0.1f, 0.3f}, 50, 85},
+    {"Lungs", "lungs", {-0.1f, 0.4f}, 95, 130},   {"Heart", "heart", {0.1f, 0.3f}, 50, 85},
     {"Liver", "liver", {-0.15f, 0.1f}, 130, 160}, {"Stomach", "stomach", {0.15f, 0.05f}, 20, 50},
     {"Guts", "guts", {0.0f, -0.1f}, 60, 120},
 };
@@ -40,14 +40,13 @@ constexpr float kOrganMass = 0.4f;
 constexpr float kOrganHitPoints = 30.0f;
 constexpr float kOrganImpulse = 2.2f;
 constexpr float kOrganOutline = 0.125f;
-constexpr int kOrganSortingOrder = 8;
 
 Ref<engine::Sprite> AnatomySprite(std::string_view name) { return engine::LoadSprite(fmt::format("anatomy/{}", name)); }
 
 Game::Core::PhysicalEntity2D& AddOrgan(SceneObject& parent, const OrganKind& kind) {
     SceneObject& organ = parent.AddChild(kind.name, kind.position);
     const Ref<engine::Sprite> sprite = AnatomySprite(kind.sprite);
-    organ.Add<engine::SpriteRenderer>(sprite, kOrganSortingOrder);
+    organ.Add<engine::SpriteRenderer>(sprite, DrawOrder::kPieces);
     organ.Add<engine::RigidBody>();
     organ.Add<engine::BoxCollider>(sprite->Size() - kOrganOutline);
     auto& entity = AddEntity(organ, {.Material = Materials::kFlesh, .Mass = kOrganMass, .HitPoints = kOrganHitPoints});

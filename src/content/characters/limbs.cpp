@@ -1,8 +1,8 @@
 #include "content/characters/limbs.h"
 
 #include "content/characters/anatomy.h"
-#include "engine/physics/physics.h"
 #include "content/items/item_kit.h"
+#include "engine/physics/physics.h"
 #include "game/characters/flesh/flesh.h"
 #include "game/characters/ragdoll/humonoid_controller.h"
 #include "game/characters/ragdoll/ragdoll_balance.h"
@@ -31,15 +31,38 @@ struct LimbShape {
 
 // The torso's share of the whole mass sets the pace of the walk. Limits on the legs would leave some characters stuck
 // on their heads.
-constexpr LimbShape kTorso{
-    .sprite = "body", .bone = "ribcage", .height = 0.0f, .boxOffset = 0.125f, .mass = 4.8f, .hitPoints = 120, .force = 25};
-constexpr LimbShape kHead{.sprite = "head", .bone = "skull", .size = {0.5f, 0.5f}, .height = 0.75f, .hingeHeight = 0.5f,
-                          .hingeLimit = 30, .mass = 3, .hitPoints = 90, .force = 12,
+constexpr LimbShape kTorso{.sprite = "body",
+                           .bone = "ribcage",
+                           .height = 0.0f,
+                           .boxOffset = 0.125f,
+                           .mass = 4.8f,
+                           .hitPoints = 120,
+                           .force = 25};
+constexpr LimbShape kHead{.sprite = "head",
+                          .bone = "skull",
+                          .size = {0.5f, 0.5f},
+                          .height = 0.75f,
+                          .hingeHeight = 0.5f,
+                          .hingeLimit = 30,
+                          .mass = 3,
+                          .hitPoints = 90,
+                          .force = 12,
                           .space = RagdollBalance::AngleSpace::RelativeToConnected};
-constexpr LimbShape kHand{
-    .sprite = "hand", .bone = "arm_bone", .height = 0.125f, .hingeHeight = 0.375f, .mass = 3.2f, .hitPoints = 70, .force = 20};
-constexpr LimbShape kLeg{.sprite = "leg", .bone = "leg_bone", .material = Materials::kLegFlesh, .height = -0.625f,
-                         .hingeHeight = -0.25f, .mass = 7, .hitPoints = 80, .force = 20};
+constexpr LimbShape kHand{.sprite = "hand",
+                          .bone = "arm_bone",
+                          .height = 0.125f,
+                          .hingeHeight = 0.375f,
+                          .mass = 3.2f,
+                          .hitPoints = 70,
+                          .force = 20};
+constexpr LimbShape kLeg{.sprite = "leg",
+                         .bone = "leg_bone",
+                         .material = Materials::kLegFlesh,
+                         .height = -0.625f,
+                         .hingeHeight = -0.25f,
+                         .mass = 7,
+                         .hitPoints = 80,
+                         .force = 20};
 
 struct LimbKind {
     const char* name;
@@ -50,10 +73,10 @@ struct LimbKind {
 };
 
 constexpr Color kFarSide{0.75f, 0.75f, 0.75f};
-constexpr LimbKind kBody{"Body", kTorso, 22};
+constexpr LimbKind kBody{"Body", kTorso, 12};
 constexpr LimbKind kHangingLimbs[] = {
-    {"Head", kHead, 26},      {"Front Hand", kHand, 34},          {"Back Hand", kHand, 10, kFarSide},
-    {"Front Leg", kLeg, 18}, {"Back Leg", kLeg, 14, kFarSide},
+    {"Head", kHead, 16},    {"Front Hand", kHand, 24},       {"Back Hand", kHand, 0, kFarSide},
+    {"Front Leg", kLeg, 8}, {"Back Leg", kLeg, 4, kFarSide},
 };
 
 constexpr float kBreakForce = 16000.0f;
@@ -67,7 +90,8 @@ Ref<engine::Sprite> LimbSprite(const LimbShape& shape, std::string_view look) {
 }
 
 void AddFlesh(SceneObject& limb, const LimbShape& shape) {
-    auto& flesh = AddEntity<Flesh>(limb, {.Material = shape.material, .Mass = shape.mass, .HitPoints = shape.hitPoints});
+    auto& flesh =
+        AddEntity<Flesh>(limb, {.Material = shape.material, .Mass = shape.mass, .HitPoints = shape.hitPoints});
     flesh.boneVel = kBoneSpeed;
     flesh.bone = AddBone(limb, shape.bone, {0.0f, shape.boxOffset});
 }
@@ -76,7 +100,8 @@ RagdollBalance& AddLimb(HumonoidController& character, const LimbKind& kind, std
     const LimbShape& shape = kind.shape;
     SceneObject& root = character.Object();
     SceneObject& limb = root.AddChild(kind.name, {0.0f, shape.height});
-    limb.Add<engine::SpriteRenderer>(LimbSprite(shape, look), kind.sortingOrder).Color = kind.tint;
+    limb.Add<engine::SpriteRenderer>(LimbSprite(shape, look), DrawOrder::kCharacters + kind.sortingOrder).Color =
+        kind.tint;
     auto& body = limb.Add<engine::RigidBody>();
     limb.Add<engine::BoxCollider>(shape.size, Vec2(0.0f, shape.boxOffset));
     AddFlesh(limb, shape);

@@ -30,7 +30,8 @@ int Figure::AttachedLimbs() const {
 
 float Figure::Wounds() const {
     float lost = 0.0f;
-    for (const Ref<Flesh>& limb : Root->GetAllInChildren<Flesh>()) lost += limb->Health->maxHP - limb->Health->CurrentHP;
+    for (const Ref<Flesh>& limb : Root->GetAllInChildren<Flesh>())
+        lost += limb->Health->maxHP - limb->Health->CurrentHP;
     return lost;
 }
 
