@@ -39,7 +39,6 @@ private:
     float _notches = 0.0f;
     float _targetNotches = 0.0f;
     int _framesSinceWheel = 0;
-    bool _hasJustBegun = false;
 };
 
 }  // namespace engine

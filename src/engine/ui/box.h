@@ -34,7 +34,7 @@ struct Insets {
 
 // The rectangle of an interface object, in canvas units, y up. Two anchors mark a part of the parent's rectangle; the
 // box is that part's size plus SizeDelta. It turns and scales about its pivot with its object's local angle and scale;
-// the object's own position plays no part. Every object from the Canvas down needs one.
+// the object's own position plays no part. An object without a box hands its parent's on to its children.
 class Box : public Component {
 public:
     Box() { WatchObject(); }
@@ -99,6 +99,9 @@ private:
 class Element : public Component {
 public:
     ui::Box& Box() const;
+
+protected:
+    void OnCreate() override { Box(); }
 
 private:
     mutable Ref<ui::Box> _box;

@@ -35,9 +35,6 @@ public:
     std::shared_ptr<engine::Material> Material;
 
     virtual void Paint(const PaintContext& context) const = 0;
-
-protected:
-    void OnCreate() override { Box(); }
 };
 
 // A sprite or an icon, stretched over the Box; without one, plain colour.
@@ -49,7 +46,7 @@ public:
     Ref<engine::Sprite> Sprite;
     // Nine-slice: this many of the sprite's pixels at each side keep their size, one unit each.
     Insets Border;
-    // Fits the sprite inside the Box, centred.
+    // Fits the sprite inside the Box, centred; without a sprite, shows nothing.
     bool PreserveAspect = false;
 
     void Paint(const PaintContext& context) const override;

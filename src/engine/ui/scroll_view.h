@@ -11,7 +11,7 @@ public:
     Axis Direction = kVertical;
     Ref<ui::Box> Viewport;
     Ref<ui::Box> Content;
-    // Optional; set before the view is created.
+    // Optional; set before the first frame.
     Ref<ui::Scrollbar> Scrollbar;
     bool HasInertia = true;
 
@@ -31,7 +31,7 @@ public:
     void OnWheel(float notches) override;
 
 protected:
-    void OnCreate() override;
+    void OnStart() override;
     void OnDisable() override;
 
 private:

@@ -4,11 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/color.h"
 #include "engine/core/math.h"
 
 namespace engine {
-class Texture;
-}
+class OverlayPainter;
+class PixelTexture;
+}  // namespace engine
 
 namespace engine::ui {
 
@@ -25,6 +27,8 @@ struct TextStyle {
 
 // The size of the lines' block.
 Vec2 MeasureText(std::string_view text, const TextStyle& style);
+// Rounds up to one of two steps an octave, so that text in the room is not drawn anew in every frame of a zoom.
+float SteppedTextScale(float pixelsPerUnit);
 
 // A text as white pixels, to be tinted. It is drawn anew only when the text or the style changes.
 class TextPicture {
@@ -33,20 +37,20 @@ public:
 
     // Of the lines' block.
     Vec2 Size() const { return _size; }
-    // The textures reach this far beyond the block on every side.
-    float Margin() const { return _margin; }
+    // What the letters' texture covers, from the block's bottom left. It reaches beyond the block on every side.
+    Rect Area() const { return Rect{{}, _size}.Grown(_margin); }
     // None for an empty text.
-    const Texture* Letters() const { return _letters.get(); }
-    // The letters thickened and lowered, made on first use.
-    const Texture* Underlay();
+    const PixelTexture* Letters() const { return _letters.get(); }
+
+    void Paint(OverlayPainter& painter, const Affine& blockToScreen, Color color, Color underlay);
 
 private:
     std::string _text;
     TextStyle _style;
     Vec2 _size{};
     float _margin = 0.0f;
-    std::shared_ptr<const Texture> _letters;
-    std::shared_ptr<const Texture> _underlay;
+    std::shared_ptr<const PixelTexture> _letters;
+    std::shared_ptr<const PixelTexture> _underlay;
 };
 
 }  // namespace engine::ui

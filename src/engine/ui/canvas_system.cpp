@@ -1,0 +1,123 @@
+#include "engine/ui/canvas_system.h"
+
+#include "engine/render/overlay.h"
+#include "engine/render/screen.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
+
+namespace engine::ui {
+namespace {
+
+constexpr float kScreenLabelFontShare = 0.8f;
+
+// What an object inherits on the way down from its canvas.
+struct Frame {
+    Rect Area;
+    Affine ToScreen;
+    std::optional<Rect> Clip{};
+    float Alpha = 1.0f;
+    bool BlocksPointers = true;
+};
+
+// Visits the graphics in drawing order, leaving out the subtrees whose frame `enters` refuses.
+template <typename Enters, typename Visit>
+void Walk(const SceneObject& object, Frame frame, const Enters& enters, const Visit& visit) {
+    if (const Ref<CanvasGroup> group = object.Get<CanvasGroup>(); group && group->IsEnabled()) {
+        frame.Alpha *= Clamp01(group->Alpha);
+        frame.BlocksPointers &= group->BlocksPointers;
+    }
+    if (frame.ToScreen.Determinant() == 0.0f || !enters(frame)) return;
+    if (const Ref<Graphic> graphic = object.Get<Graphic>(); graphic && graphic->IsEnabled()) visit(*graphic, frame);
+    if (const Ref<Clip> clip = object.Get<Clip>(); clip && clip->IsEnabled()) {
+        const Rect own = frame.ToScreen.Bounds(frame.Area);
+        frame.Clip = frame.Clip ? Rect{frame.Clip->ClosestPoint(own.Min), frame.Clip->ClosestPoint(own.Max)} : own;
+    }
+
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        const SceneObject& child = object.Child(i);
+        if (!child.IsActiveSelf() || child.Get<Canvas>()) continue;
+        Frame inner = frame;
+        if (const Ref<Box> box = child.Get<Box>()) {
+            inner.Area = box->LocalRectIn(frame.Area);
+            inner.ToScreen = frame.ToScreen * box->LocalToParentIn(frame.Area);
+        }
+        Walk(child, inner, enters, visit);
+    }
+}
+
+Frame RootFrame(const Canvas& canvas) { return {canvas.Box().LocalRect(), canvas.LocalToScreen()}; }
+
+}  // namespace
+
+void CanvasSystem::Add(Canvas& canvas) {
+    _canvases.emplace_back(canvas);
+    ++LayoutRevision;
+}
+
+void CanvasSystem::Remove(Canvas& canvas) { std::erase(_canvases, Ref(canvas)); }
+
+const std::vector<Ref<Canvas>>& CanvasSystem::Sorted() {
+    std::ranges::sort(_canvases, [](const Ref<Canvas>& a, const Ref<Canvas>& b) {
+        return a->SortingOrder != b->SortingOrder ? a->SortingOrder < b->SortingOrder : a < b;
+    });
+    return _canvases;
+}
+
+void CanvasSystem::UpdateLayout() {
+    if (_revisionLaidOut == LayoutRevision && _screenSizeLaidOut == Screen::Size()) return;
+    for (const Ref<Canvas>& canvas : _canvases) RebuildLayout(canvas->Box());
+    _revisionLaidOut = LayoutRevision;
+    _screenSizeLaidOut = Screen::Size();
+}
+
+Ref<SceneObject> CanvasSystem::HitTest(Vec2 screenPoint) {
+    Ref<SceneObject> topmost;
+    const auto enters = [screenPoint](const Frame& frame) {
+        return frame.BlocksPointers && (!frame.Clip || frame.Clip->Contains(screenPoint));
+    };
+    const auto test = [&](const Graphic& graphic, const Frame& frame) {
+        if (graphic.BlocksPointers && frame.Area.Contains(frame.ToScreen.Inverse().Point(screenPoint))) {
+            topmost = graphic.Object();
+        }
+    };
+    for (const Ref<Canvas>& canvas : Sorted()) Walk(canvas->Object(), RootFrame(*canvas), enters, test);
+    return topmost;
+}
+
+void CanvasSystem::DrawOverlay(OverlayPainter& painter) {
+    // Objects destroyed at the frame's end have left gaps since Settle.
+    UpdateLayout();
+    std::optional<Rect> clip;
+    for (const Ref<Canvas>& canvas : Sorted()) {
+        const Frame root = RootFrame(*canvas);
+        const float scale = Length(root.ToScreen.Y);
+        const float canvasScale = canvas->Mode == CanvasMode::World ? SteppedTextScale(scale) : scale;
+        const auto paint = [&](const Graphic& graphic, const Frame& frame) {
+            if (frame.Clip && !frame.Clip->Overlaps(frame.ToScreen.Bounds(frame.Area))) return;
+            if (clip != frame.Clip) painter.SetClip(clip = frame.Clip);
+            graphic.Paint({painter, frame.Area, frame.ToScreen, canvasScale, frame.Alpha});
+        };
+        Walk(canvas->Object(), root, [](const Frame& frame) { return frame.Alpha > 0.0f; }, paint);
+    }
+    if (clip) painter.SetClip(std::nullopt);
+    DrawLabels(painter);
+}
+
+void CanvasSystem::ShowLabel(Vec2 position, float height, std::string_view text) {
+    if (_labelCount == _labels.size()) _labels.emplace_back();
+    ScreenLabel& label = _labels[_labelCount++];
+    label.Position = position;
+    label.Height = height;
+    label.Text = text;
+}
+
+void CanvasSystem::DrawLabels(OverlayPainter& painter) {
+    for (std::size_t i = 0; i < _labelCount; ++i) {
+        auto& [position, height, text, picture] = _labels[i];
+        picture.Update(text, {.Size = RoundToInt(height * kScreenLabelFontShare)});
+        const Vec2 corner{position.x, Screen::Size().y - position.y - picture.Size().y};
+        picture.Paint(painter, {.Origin = corner}, kWhite, kBlack);
+    }
+}
+
+}  // namespace engine::ui
