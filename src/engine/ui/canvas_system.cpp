@@ -97,7 +97,8 @@ void CanvasSystem::DrawOverlay(OverlayPainter& painter) {
             if (clip != frame.Clip) painter.SetClip(clip = frame.Clip);
             graphic.Paint({painter, frame.Area, frame.ToScreen, canvasScale, frame.Alpha});
         };
-        Walk(canvas->Object(), root, [](const Frame& frame) { return frame.Alpha > 0.0f; }, paint);
+        Walk(
+            canvas->Object(), root, [](const Frame& frame) { return frame.Alpha > 0.0f; }, paint);
     }
     if (clip) painter.SetClip(std::nullopt);
     DrawLabels(painter);

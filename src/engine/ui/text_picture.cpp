@@ -1,6 +1,7 @@
 #include "engine/ui/text_picture.h"
 
 #include <ranges>
+#include <utility>
 #include <vector>
 
 #include "engine/render/overlay.h"

@@ -32,7 +32,9 @@ void FPSController::OnCreateInstance() { engine::KeepAcrossScenes(Object()); }
 
 void FPSController::OnStart() { StartRoutine(SampleRoutine()); }
 
-void FPSController::OnLateFrame() { ui::ShowScreenLabel(kLabelPosition, kLabelHeight, fmt::format("FPS: {:.0f}", _fps)); }
+void FPSController::OnLateFrame() {
+    ui::ShowScreenLabel(kLabelPosition, kLabelHeight, fmt::format("FPS: {:.0f}", _fps));
+}
 
 Routine FPSController::SampleRoutine() {
     while (true) {
