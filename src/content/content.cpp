@@ -1,10 +1,13 @@
 #include "content/content.h"
 
+#include "content/blocks/blocks.h"
 #include "content/characters/characters.h"
+#include "content/items/item_kit.h"
 #include "content/materials/materials.h"
 #include "content/scenes/sandbox.h"
 #include "content/scenes/shell.h"
 #include "content/scenes/tutorial.h"
+#include "content/vehicles/vehicles.h"
 
 namespace content {
 
@@ -12,6 +15,9 @@ void DefineAll() {
     DefineShellAssets();
     DefineTutorial();
     DefineMaterials();
+    DefineParameterIcons();
+    DefineBlocks();
+    DefineVehicles();
     DefineCharacters();
     DefineSandboxScene();
 }

@@ -1,8 +1,10 @@
 #include "content/scenes/sandbox.h"
 
 #include "content/constructions/constructions.h"
+#include "content/room/room.h"
 #include "content/scenes/pending_controllers.h"
 #include "content/scenes/shell.h"
+#include "content/vehicles/vehicle_panel.h"
 #include "game/shell/startup/sandbox_game_entry_point.h"
 
 namespace content {
@@ -10,7 +12,9 @@ namespace {
 
 void BuildSandbox() {
     AddShell();
+    AddRoom();
     AddConstructions();
+    AddVehiclePanel();
     AddPendingControllers();
     engine::CreateObject("Entry Point").Add<SandboxGameEntryPoint>();
 }

@@ -58,7 +58,8 @@ TEST_F(BlockTest, OnlyAFreeBlockHasAScaleSlider) {
 
 TEST_F(BlockTest, ObsidianTakesNothingButImpacts) {
     const Block& obsidian = *Make("Obsidian", {}).Get<Block>();
-    for (const auto* cause : {"bullet", "explosion", "blade", "transport-impact", "impact"}) Hurt(obsidian, 7.0f, cause);
+    for (const auto* cause : {"bullet", "explosion", "blade", "transport-impact", "impact"})
+        Hurt(obsidian, 7.0f, cause);
     EXPECT_EQ(Lost(obsidian), 7.0f);
 }
 

@@ -41,11 +41,13 @@ TEST_F(EntityParametersTest, ACloneReadsItsOwnObjectAndKeepsItMirrored) {
     box.Object().SetLocalScale({-2, 2});
     Parameters& parameters = *box.Get<Parameters>();
 
-    parameters.Clone({EntityParam::Standard("freeze"), EntityParam::Standard("delete"), EntityParam::Standard("scale")});
+    parameters.Clone(
+        {EntityParam::Standard("freeze"), EntityParam::Standard("delete"), EntityParam::Standard("scale")});
 
     using testing::Field;
-    EXPECT_THAT(parameters.parameters, testing::ElementsAre(Field(&EntityParam::name, "freeze"), Field(&EntityParam::value, 2.0f),
-                                                            Field(&EntityParam::name, "delete")));
+    EXPECT_THAT(parameters.parameters,
+                testing::ElementsAre(Field(&EntityParam::name, "freeze"), Field(&EntityParam::value, 2.0f),
+                                     Field(&EntityParam::name, "delete")));
     EXPECT_TRUE(IsNear(box.Object().LocalScale(), {-2, 2}));
 }
 

@@ -15,7 +15,8 @@ TEST_F(HealthTest, AnnouncesAFatalHitInOrderAndOnlyOnce) {
     health.OnDamagedWithComponent.Add([&] { events.emplace_back("by"); });
     health.OnDeath.Add([&] { events.emplace_back("death"); });
 
-    for (const float amount : {0.0f, -5.0f, NAN, 30.0f, 30.0f, 30.0f}) health.ApplyDamage({amount, {}, {}, "", nullptr});
+    for (const float amount : {0.0f, -5.0f, NAN, 30.0f, 30.0f, 30.0f})
+        health.ApplyDamage({amount, {}, {}, "", nullptr});
     health.Heal(100.0f);
 
     EXPECT_THAT(events, testing::ElementsAre("left 20", "by", "left 0", "by", "death"));
