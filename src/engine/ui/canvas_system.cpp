@@ -1,5 +1,7 @@
 #include "engine/ui/canvas_system.h"
 
+#include <utility>
+
 #include "engine/render/overlay.h"
 #include "engine/render/screen.h"
 #include "engine/ui/graphic.h"
@@ -9,12 +11,13 @@ namespace engine::ui {
 namespace {
 
 constexpr float kScreenLabelFontShare = 0.8f;
+constexpr Rect kEverywhere{Vec2(-1e9f), Vec2(1e9f)};
 
 // What an object inherits on the way down from its canvas.
 struct Frame {
     Rect Area;
     Affine ToScreen;
-    std::optional<Rect> Clip{};
+    Rect Clip = kEverywhere;
     float Alpha = 1.0f;
     bool BlocksPointers = true;
 };
@@ -30,7 +33,7 @@ void Walk(const SceneObject& object, Frame frame, const Enters& enters, const Vi
     if (const Ref<Graphic> graphic = object.Get<Graphic>(); graphic && graphic->IsEnabled()) visit(*graphic, frame);
     if (const Ref<Clip> clip = object.Get<Clip>(); clip && clip->IsEnabled()) {
         const Rect own = frame.ToScreen.Bounds(frame.Area);
-        frame.Clip = frame.Clip ? Rect{frame.Clip->ClosestPoint(own.Min), frame.Clip->ClosestPoint(own.Max)} : own;
+        frame.Clip = {frame.Clip.ClosestPoint(own.Min), frame.Clip.ClosestPoint(own.Max)};
     }
 
     for (int i = 0; i < object.ChildCount(); ++i) {
@@ -73,7 +76,7 @@ void CanvasSystem::UpdateLayout() {
 Ref<SceneObject> CanvasSystem::HitTest(Vec2 screenPoint) {
     Ref<SceneObject> topmost;
     const auto enters = [screenPoint](const Frame& frame) {
-        return frame.BlocksPointers && (!frame.Clip || frame.Clip->Contains(screenPoint));
+        return frame.BlocksPointers && frame.Clip.Contains(screenPoint);
     };
     const auto test = [&](const Graphic& graphic, const Frame& frame) {
         if (graphic.BlocksPointers && frame.Area.Contains(frame.ToScreen.Inverse().Point(screenPoint))) {
@@ -87,20 +90,22 @@ Ref<SceneObject> CanvasSystem::HitTest(Vec2 screenPoint) {
 void CanvasSystem::DrawOverlay(OverlayPainter& painter) {
     // Objects destroyed at the frame's end have left gaps since Settle.
     UpdateLayout();
-    std::optional<Rect> clip;
+    Rect clip = kEverywhere;
     for (const Ref<Canvas>& canvas : Sorted()) {
         const Frame root = RootFrame(*canvas);
         const float scale = Length(root.ToScreen.Y);
         const float canvasScale = canvas->Mode == CanvasMode::World ? SteppedTextScale(scale) : scale;
         const auto paint = [&](const Graphic& graphic, const Frame& frame) {
-            if (frame.Clip && !frame.Clip->Overlaps(frame.ToScreen.Bounds(frame.Area))) return;
-            if (clip != frame.Clip) painter.SetClip(clip = frame.Clip);
+            if (!frame.Clip.Overlaps(frame.ToScreen.Bounds(frame.Area))) return;
+            if (std::exchange(clip, frame.Clip) != frame.Clip) {
+                painter.SetClip(clip == kEverywhere ? std::nullopt : std::optional(clip));
+            }
             graphic.Paint({painter, frame.Area, frame.ToScreen, canvasScale, frame.Alpha});
         };
         Walk(
             canvas->Object(), root, [](const Frame& frame) { return frame.Alpha > 0.0f; }, paint);
     }
-    if (clip) painter.SetClip(std::nullopt);
+    if (clip != kEverywhere) painter.SetClip(std::nullopt);
     DrawLabels(painter);
 }
 
