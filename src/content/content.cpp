@@ -2,6 +2,7 @@
 
 #include "content/blocks/blocks.h"
 #include "content/characters/characters.h"
+#include "content/effects/sounds.h"
 #include "content/items/item_kit.h"
 #include "content/materials/materials.h"
 #include "content/scenes/sandbox.h"
@@ -14,6 +15,7 @@ namespace content {
 void DefineAll() {
     DefineShellAssets();
     DefineTutorial();
+    DefineSounds();
     DefineMaterials();
     DefineParameterIcons();
     DefineBlocks();

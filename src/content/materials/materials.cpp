@@ -1,7 +1,5 @@
 #include "content/materials/materials.h"
 
-#include "game/effects/sound/sound_profile.h"
-
 namespace content {
 namespace {
 
@@ -121,10 +119,6 @@ void FillRubber(MaterialDefinition& material) {
 
 Ref<MaterialDefinition> LoadMaterial(std::string_view name) {
     return Resources::Require<MaterialDefinition>(PathOf(name));
-}
-
-Ref<Game::Audio::SoundProfile> FindSound(std::string_view name) {
-    return Resources::Load<Game::Audio::SoundProfile>("Sounds/" + std::string(name));
 }
 
 void DefineMaterials() {

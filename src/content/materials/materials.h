@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "content/effects/sounds.h"
 #include "game/entities/core/material_definition.h"
 
 namespace content {
@@ -41,9 +42,6 @@ inline constexpr std::string_view kRubber = "Rubber";
 
 // Throws for a name that is not among the Materials.
 Ref<Game::Core::MaterialDefinition> LoadMaterial(std::string_view name);
-
-// The sound profile at "Sounds/<name>", such as "world/door_open"; empty, and so silent, when there is none.
-Ref<Game::Audio::SoundProfile> FindSound(std::string_view name);
 
 void DefineMaterials();
 

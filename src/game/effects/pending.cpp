@@ -42,3 +42,5 @@ void OptimizationController::RegisterCharacterView(Ref<CharacterView>) {}
 void OptimizationController::UnregisterCharacterView(Ref<CharacterView>) {}
 void OptimizationController::RegisterOrgan(Ref<Organ>) {}
 void OptimizationController::UnregisterOrgan(Ref<Organ>) {}
+void OptimizationController::RegisterParticleSystem(Ref<engine::ParticleSystem>) {}
+void OptimizationController::UnregisterParticleSystem(Ref<engine::ParticleSystem>) {}

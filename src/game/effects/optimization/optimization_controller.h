@@ -5,6 +5,10 @@
 class CharacterView;
 class Organ;
 
+namespace engine {
+class ParticleSystem;
+}
+
 // Caps the numbers of costly objects by destroying the oldest. Registering does nothing in a scene without one.
 class OptimizationController : public SceneSingleton<OptimizationController> {
 public:
@@ -12,4 +16,6 @@ public:
     static void UnregisterCharacterView(Ref<CharacterView> character);
     static void RegisterOrgan(Ref<Organ> organ);
     static void UnregisterOrgan(Ref<Organ> organ);
+    static void RegisterParticleSystem(Ref<engine::ParticleSystem> particleSystem);
+    static void UnregisterParticleSystem(Ref<engine::ParticleSystem> particleSystem);
 };
