@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+
+#include "game/prelude.h"
+
+namespace engine {
+class Camera;
+}
+
+// Keeps a camera from passing through colliders, whatever moved it.
+class CameraPointCollisionClamp2D : public Component {
+public:
+    // The main camera when left empty.
+    Ref<engine::Camera> _targetCamera;
+    engine::LayerMask _collisionMask;
+    float _skin = 0.02f;
+    // 0 probes with a ray.
+    float _probeRadius = 0.0f;
+    // What is left of a blocked move goes on along the surface, so that a pan does not stick to the floor.
+    bool _slideAlongSurfaces = false;
+    bool _drawDebug = false;
+    Color _debugColor{1.0f, 0.6f, 0.0f, 0.9f};
+
+    // Takes the camera's present position as a good one, wherever that is.
+    void Reset();
+
+    void OnEnable() override { Reset(); }
+    void OnValidate() override;
+    void OnDrawGizmos() override;
+
+private:
+    struct Sweep {
+        Vec2 from{};
+        Vec2 to{};
+        Vec2 reached{};
+        std::optional<Vec2> hitPoint{};
+        Vec2 normal{};
+    };
+
+    void OnLateFrame() override;
+    Sweep Cast(Vec2 from, Vec2 to) const;
+
+    std::optional<Vec2> _lastSafePos;
+    Sweep _lastSweep;
+};
