@@ -5,6 +5,7 @@
 #include "game/prelude.h"
 
 namespace engine {
+class Camera;
 class RigidBody;
 class TargetJoint;
 enum class Interpolation;
@@ -65,13 +66,15 @@ private:
 
     void OnFrame() override;
     void UpdateCrosshair();
+    Vec2 WorldPoint(const engine::Touch& touch) const;
 
     // Fingers.
     void HandleOneTouch(const engine::Touch& touch);
     void HandleManyTouches(Touches touches);
     const engine::Touch* NearestFreeTouch(Touches touches, float radius) const;
-    float DistanceToBody(Vec2 point) const;
+    float DistanceToBody(const engine::Touch& touch) const;
     void PassOnOrRelease(Touches touches);
+    const engine::Touch* FindTurningTouch(Touches touches);
     bool FollowTurningFinger(const engine::Touch& touch);
     void Turn(float sweptDegrees);
     void EndGesture();
@@ -87,6 +90,7 @@ private:
     void Release();
     void ClearHold();
 
+    Ref<engine::Camera> _cam;
     // The tool that took the entity also lets go of it, even when the player has changed tools meanwhile.
     Ref<IGrabbed> _holdingTool;
     Ref<engine::RigidBody> _grabbedBody;

@@ -40,6 +40,9 @@ public:
     virtual void Accept(IBaseLibraryItemVisitor& visitor) = 0;
 };
 
+// "03_Wood Box" gives "Wood Box".
+std::string_view WithoutSortingPrefix(std::string_view name);
+
 // An item whose icon is scaled, and turned by an angle in degrees.
 struct IRotationBaseLibraryItem {
     float Scale = 1.0f;

@@ -5,12 +5,14 @@
 #include "engine/animation/animator.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/entities/core/base_item_view.h"
 #include "game/weapons/syringes/dublicate_syringe.h"
 
 namespace {
 
 using engine::SpriteRenderer;
 
+constexpr float kMaterialCopySeconds = 0.25f;
 constexpr int kCopyStencilOffset = 5000;
 constexpr float kEmptyLiquidScale = 0.06138043f;
 
@@ -22,6 +24,15 @@ std::shared_ptr<engine::Material> MaterialForCopy(const std::shared_ptr<engine::
 }
 
 }  // namespace
+
+Routine WaitDuplicate(Ref<BaseItemView> source, Ref<BaseItemView> copy) {
+    float elapsed = 0.0f;
+    while (elapsed < kMaterialCopySeconds && source && copy) {
+        elapsed += Time::Delta();
+        CopySpriteRendererMaterials(source->Object(), copy->Object());
+        co_await engine::NextFrame();
+    }
+}
 
 void CopySpriteRendererMaterials(Ref<SceneObject> source, Ref<SceneObject> copy) {
     if (!source || !copy) return;
