@@ -1,0 +1,91 @@
+#include "content/ui/screen.h"
+
+#include "content/materials/materials.h"
+#include "content/ui/inventory.h"
+#include "content/ui/parameter_panel.h"
+#include "game/effects/sound/sound_manager.h"
+#include "game/interaction/clearing/clear_all.h"
+#include "game/interaction/parameters/quick_buttons.h"
+#include "game/interaction/tools/tool_ui_window.h"
+#include "game/shell/widgets/ui_view.h"
+
+namespace content {
+namespace {
+
+struct ToolKind {
+    ToolModeType type;
+    std::string_view name;
+    std::string_view icon;
+};
+
+constexpr ToolKind kTools[] = {
+    {ToolModeType::Move, "Move Tool", "tools/move"},
+    {ToolModeType::Delete, "Delete Tool", "tools/delete"},
+    {ToolModeType::Freeze, "Freeze Tool", "tools/freeze"},
+    {ToolModeType::Activate, "Activate Tool", "tools/activate"},
+};
+
+void AddToolPanel(SceneObject& canvas) {
+    SceneObject& panel = kit::AddBox(canvas, "Tool Panel");
+    panel.Add<ToolUiWindow>();
+
+    ui::Button& current = kit::AddIconButton(panel, "Tool Button", kTools[0].icon, screen::kToolButton);
+    SoundOnClick(current);
+    auto& selected = current.Object().Add<ToolUiSelected>();
+    selected._button = current;
+    selected._icon = current.GetAllInChildren<ui::Image>().back();
+
+    SceneObject& list = kit::AddColumn(panel, "Tool List", screen::kToolList, theme::kGap / 2).Object();
+    list.Add<ToolUiContainer>();
+    for (const ToolKind& tool : kTools) {
+        ui::Button& button = kit::AddIconButton(list, std::string(tool.name), tool.icon);
+        SoundOnClick(button);
+        button.Object().Add<ToolUiButton>().Type = tool.type;
+    }
+}
+
+void AddClearButton(SceneObject& canvas) {
+    ui::Button& button = kit::AddIconButton(canvas, "Clear Button", "actions/clear", screen::kClearButton);
+    button.Object().Add<ClearAllView>().Button = button;
+    button.Object().Add<ClearAllWindow>();
+}
+
+template <typename Window>
+void AddQuickButton(SceneObject& row, std::string name, std::string_view icon) {
+    ui::Button& button = kit::AddIconButton(row, std::move(name), icon, kit::Sized(theme::kLargeButtonSize));
+    button.Object().Add<ui::CanvasGroup>().Alpha = 0.0f;
+    button.Object().Add<Window>().Button = button;
+}
+
+void AddQuickButtons(SceneObject& canvas) {
+    SceneObject& row = kit::AddRow(canvas, "Quick Buttons", screen::kQuickButtons).Object();
+    AddQuickButton<ExtraActivateButtonWindow>(row, "Quick Activate Button", "tools/activate");
+    AddQuickButton<ExtraFreezeButtonWindow>(row, "Quick Freeze Button", "tools/freeze");
+}
+
+}  // namespace
+
+void DefineScreen() {
+    DefineInventory();
+    DefineParameterPanel();
+}
+
+void AddScreen() {
+    SceneObject& canvas = kit::AddCanvas("Main Canvas");
+    canvas.Add<UIView>();
+    AddInventory(canvas);
+    AddToolPanel(canvas);
+    AddClearButton(canvas);
+    AddQuickButtons(canvas);
+    AddParameterPanel();
+}
+
+SceneObject& MainInterface() { return engine::Find<UIView>(Inactive::Include)->Object(); }
+
+void SoundOnClick(ui::Button& button, std::string_view sound) {
+    button.Clicked.Add([profile = FindSound(sound)] {
+        if (const auto sounds = Game::Audio::SoundManager::Instance()) sounds->Play2D(profile);
+    });
+}
+
+}  // namespace content

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "content/ui/kit.h"
+
+// The game's screen, and the one place that says what goes where on it.
+//
+//     +-----------+--------------------------------------------+
+//     |           |>     event carousel     recorder     clear |
+//     | inventory |                                        war |
+//     |           |                                      tools |
+//     +-----------+                                          : |
+//     |                                          quick buttons |
+//     | pedals, joystick        banner             fire, leave |
+//     +--------------------------------------------------------+
+namespace content {
+
+// A spot's size is the room that there is; a panel may take less.
+namespace screen {
+
+inline constexpr float kMargin = theme::kScreenMargin;
+
+inline constexpr kit::Spot kInventory{ui::kTopLeft, {kMargin, -kMargin}, {364.0f, 596.0f}};
+inline constexpr kit::Spot kEventCarousel{ui::kTop, {0.0f, -kMargin}, {440.0f, 120.0f}};
+// Where it starts: the player may drag it anywhere.
+inline constexpr kit::Spot kRecorder{ui::kTopRight, {-104.0f, -kMargin}, {460.0f, 170.0f}};
+inline constexpr kit::Spot kClearButton{ui::kTopRight, {-kMargin, -kMargin}};
+inline constexpr kit::Spot kWarButton{ui::kTopRight, {-kMargin, -96.0f}};
+inline constexpr kit::Spot kToolButton{ui::kTopRight, {-kMargin, -200.0f}};
+inline constexpr kit::Spot kToolList{ui::kTopRight, {-kMargin, -280.0f}};
+// Above the vehicle's buttons, since a player can hold something while driving.
+inline constexpr kit::Spot kQuickButtons{ui::kBottomRight, {-2.0f * kMargin, 160.0f}};
+inline constexpr kit::Spot kVehicleSteering{ui::kBottomLeft, {2.0f * kMargin, 2.0f * kMargin}, {272.0f, 240.0f}};
+inline constexpr kit::Spot kVehicleButtons{ui::kBottomRight, {-2.0f * kMargin, 2.0f * kMargin}, {216.0f, 112.0f}};
+inline constexpr kit::Spot kBanner{ui::kBottom, {0.0f, 0.0f}, {640.0f, 72.0f}};
+
+}  // namespace screen
+
+// The templates of the inventory's buttons and of the parameter panel's rows.
+void DefineScreen();
+// The main interface with the inventory, the tools, clear and the quick buttons, and over it the parameter panel.
+void AddScreen();
+
+// The canvas that the recorder hides, for the panels of features that are added after AddScreen.
+SceneObject& MainInterface();
+// Gives a button a sound, such as "interface/click".
+void SoundOnClick(ui::Button& button, std::string_view sound = "interface/click");
+
+}  // namespace content
