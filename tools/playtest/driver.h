@@ -12,6 +12,8 @@
 #include "app/options.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
+#include "game/interaction/items/item_type.h"
+#include "game/interaction/tools/grabbed.h"
 #include "platform/temp_folder.h"
 
 namespace app {
@@ -40,6 +42,12 @@ struct DriverOptions {
     bool Tutorial = false;
     // Runs when the services and the content are there and the scene is not: the place to put in fakes.
     std::function<void()> BeforeScene{};
+};
+
+struct LibraryEntry {
+    // Without its sorting prefix.
+    std::string Name;
+    ItemType Type;
 };
 
 // What the game's frames cost, without drawing and without the driver's own work.
@@ -87,6 +95,20 @@ public:
     SceneObject& FindUi(std::string_view name) const;
     bool CanReach(const SceneObject& object) const;
 
+    // In the inventory's order.
+    std::vector<LibraryEntry> Library() const;
+    // Drags an item out of the inventory, lifts at the point and gives the item's root. Throws when it is refused.
+    SceneObject& Spawn(std::string_view item, Vec2 point);
+    // The same without the lift: gives the ghost.
+    SceneObject& DragOut(int finger, std::string_view item, Vec2 point);
+    // Taps the item's button, which disarms it when it is armed already.
+    void Arm(std::string_view item);
+    // Opens the inventory and the item's tab, and scrolls to its button.
+    SceneObject& ShowItemButton(std::string_view item);
+    void PickTool(ToolModeType tool);
+    // Past the panel: presses a button, or sets a slider, of the first parameters at or below the object.
+    void Param(const SceneObject& object, std::string_view key, std::optional<float> value = {});
+
     // "Space", "U" or "E".
     void Key(std::string_view name);
 
@@ -111,6 +133,8 @@ private:
     void Start(bool keepTutorial);
     Vec2& PixelOfFinger(int finger);
     int FreeFinger() const;
+    // It may lie over any other part of the screen.
+    void CloseParameterPanel();
 
     std::optional<platform::TempFolder> _temporaryData;
     std::unique_ptr<app::GameRun> _run;

@@ -1,8 +1,7 @@
-#include "engine/core/text.h"
 #include "engine/ui/scroll_view.h"
 #include "game/entities/parameters/entity_parameters.h"
-#include "game/interaction/inventory/inventory_window.h"
 #include "game/interaction/inventory/item_button.h"
+#include "game/interaction/inventory/tabs.h"
 #include "game/interaction/inventory/ui_item_controller.h"
 #include "game/interaction/items/item_controller.h"
 #include "game/interaction/parameters/entity_parameters_ui.h"
@@ -99,7 +98,7 @@ void Driver::Arm(std::string_view item) { TapUi(ShowItemButton(item)); }
 void Driver::PickTool(ToolModeType tool) {
     const SceneObject& button = ButtonOfType<ToolUiButton>(tool);
     const bool wasClosed = !button.IsActive();
-    if (!CanReach(FindUiOrThrow("Tool Button")) || (!wasClosed && !CanReach(button))) CloseParameterPanel();
+    CloseParameterPanel();
     if (wasClosed) TapUi("Tool Button");
     TapUi(button);
     if (wasClosed) TapUi("Tool Button");

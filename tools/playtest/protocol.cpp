@@ -69,9 +69,43 @@ void Shot(Call call) {
     call.answer["drawCalls"] = call.driver.Shot(file, gizmos);
 }
 
+void ListLibrary(Call call) {
+    Json& items = call.answer["items"] = Json::array();
+    for (const LibraryEntry& entry : call.driver.Library()) {
+        items.push_back({{"name", entry.Name}, {"type", ItemTypeName(entry.Type)}});
+    }
+}
+
+void Spawn(Call call) {
+    const std::string item = call.words.Word();
+    call.answer["id"] = call.driver.Spawn(item, call.words.Point()).Id();
+}
+
+void PickTool(Call call) {
+    // In the order of ToolModeType.
+    constexpr std::array<std::string_view, 4> kNames{"activate", "freeze", "move", "delete"};
+    const std::string name = call.words.Word();
+    const auto* found = std::ranges::find(kNames, name);
+    if (found == kNames.end()) throw CommandError(fmt::format("no tool named \"{}\"", name));
+    call.driver.PickTool(static_cast<ToolModeType>(found - kNames.begin()));
+}
+
+void Param(Call call) {
+    const int id = call.words.Count();
+    const Ref<SceneObject> object = engine::Scene::Current().WithId(id);
+    if (!object) throw CommandError(fmt::format("no object with the id {}", id));
+    const std::string key = call.words.Word();
+    call.driver.Param(*object, key, call.words.IsAtEnd() ? std::nullopt : std::optional(call.words.Number()));
+}
+
 constexpr Command kCommands[] = {
     {"wait", "SECONDS", [](Call call) { call.driver.Wait(call.words.Duration()); }},
     {"frames", "N", [](Call call) { call.driver.Frames(call.words.Count()); }},
+    {"library", "", ListLibrary},
+    {"spawn", "ITEM X Y", Spawn},
+    {"arm", "ITEM", [](Call call) { call.driver.Arm(call.words.Word()); }},
+    {"tool", "move|delete|freeze|activate", PickTool},
+    {"param", "ID KEY [VALUE]", Param},
     {"tap", "X Y", [](Call call) { call.driver.Tap(call.words.Point()); }},
     {"down", "F X Y", Down},
     {"move", "F X Y [SECONDS]", Move},

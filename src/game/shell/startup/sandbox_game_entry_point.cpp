@@ -1,5 +1,13 @@
 #include "game/shell/startup/sandbox_game_entry_point.h"
 
+#include "game/interaction/camera/camera_controls.h"
+#include "game/interaction/inventory/tab_routers.h"
+#include "game/interaction/inventory/ui_item_router.h"
+#include "game/interaction/library/library_item_controller.h"
+#include "game/interaction/parameters/quick_buttons.h"
+#include "game/interaction/spawning/item_router.h"
+#include "game/interaction/spawning/tap_to_spawn.h"
+#include "game/interaction/tools/tool_ui_router.h"
 #include "game/shell/config/config_routers.h"
 #include "game/shell/loop/update_router.h"
 #include "game/shell/save/clear_save_router.h"
@@ -25,11 +33,11 @@ RouterList SandboxGameEntryPoint::Routers() {
 
     Append<ClearSaveRouter>(routers);
 
-    // Append<LibraryItemRouter>(routers);
+    Append<LibraryItemRouter>(routers);
 
     Append<GravityRouter>(routers);
 
-    // Append<CameraRouter>(routers);
+    Append<CameraRouter>(routers);
 
     // Append<ConnectionRouter>(routers);
 
@@ -47,13 +55,13 @@ RouterList SandboxGameEntryPoint::Routers() {
 
     Append<FactoryRouter>(routers);
 
-    // Append<InventoryRouter>(routers);
+    Append<InventoryRouter>(routers);
 
-    // Append<UiItemRouter>(routers);
+    Append<UiItemRouter>(routers);
 
-    // Append<TabRouter>(routers);
+    Append<TabRouter>(routers);
 
-    // Append<ToolUiRouter>(routers);
+    Append<ToolUiRouter>(routers);
 
     // Append<PushNotificationRouter>(routers);
 
@@ -69,9 +77,9 @@ RouterList SandboxGameEntryPoint::Routers() {
 
     // Append<AdRouter>(routers);
 
-    // Append<DragDropRouter>(routers);
+    Append<DragDropRouter>(routers);
 
-    // Append<ItemRouter>(routers);
+    Append<ItemRouter>(routers);
 
     // Append<BloodRouter>(routers);
 
@@ -79,9 +87,9 @@ RouterList SandboxGameEntryPoint::Routers() {
 
     // Append<SootRouter>(routers);
 
-    // Append<ExtraActivateButtonRouter>(routers);
+    Append<ExtraActivateButtonRouter>(routers);
 
-    // Append<ExtraFreezeButtonRouter>(routers);
+    Append<ExtraFreezeButtonRouter>(routers);
 
     // Append<BombRouter>(routers);
 
