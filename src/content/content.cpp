@@ -8,6 +8,7 @@
 #include "content/scenes/sandbox.h"
 #include "content/scenes/shell.h"
 #include "content/scenes/tutorial.h"
+#include "content/ui/screen.h"
 #include "content/vehicles/vehicles.h"
 
 namespace content {
@@ -21,6 +22,7 @@ void DefineAll() {
     DefineBlocks();
     DefineVehicles();
     DefineCharacters();
+    DefineScreen();
     DefineSandboxScene();
 }
 

@@ -1,9 +1,11 @@
 #include "content/scenes/sandbox.h"
 
 #include "content/constructions/constructions.h"
+#include "content/interaction/interaction.h"
 #include "content/room/room.h"
 #include "content/scenes/pending_controllers.h"
 #include "content/scenes/shell.h"
+#include "content/ui/screen.h"
 #include "content/vehicles/vehicle_panel.h"
 #include "game/shell/startup/sandbox_game_entry_point.h"
 
@@ -11,7 +13,9 @@ namespace content {
 namespace {
 
 void BuildSandbox() {
+    AddInteraction();
     AddShell();
+    AddScreen();
     AddRoom();
     AddConstructions();
     AddVehiclePanel();

@@ -93,7 +93,8 @@ void BuildItemButton(SceneObject& root) {
 }
 
 void AddTab(InventoryWindow& window, SceneObject& buttons, const TabKind& kind) {
-    ui::ScrollView& list = kit::AddScrollView(window._viewport->Object(), fmt::format("{} Tab", kind.word), kit::Fill());
+    ui::ScrollView& list =
+        kit::AddScrollView(window._viewport->Object(), fmt::format("{} Tab", kind.word), kit::Fill());
     list.Content->Object().Add<Pellimor::RefreshLayout>();
     list.Scrollbar->Handle->Object().Add<SliderHandler>();
     const Ref<TabView> view = list.Object().Add<TabView>();

@@ -13,7 +13,8 @@ void InventoryWindow::Init() {
     const std::vector<Ref<TabView>> views = engine::FindAll<TabView>();
     for (const Ref<TabButton>& button : engine::FindAll<TabButton>()) {
         const std::string firstWord = button->Name().substr(0, button->Name().find(' '));
-        const auto view = std::ranges::find_if(views, [&](const auto& each) { return each->Name().starts_with(firstWord); });
+        const auto view =
+            std::ranges::find_if(views, [&](const auto& each) { return each->Name().starts_with(firstWord); });
         if (view != views.end()) _viewsByButtons.Add(button, *view);
     }
 }

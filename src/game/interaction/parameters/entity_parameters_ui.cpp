@@ -113,7 +113,8 @@ void EntityParametersUI::PositionPanelAtWorld(Vec2 worldPos, Vec2 offsetPixels) 
     if (!panel || !canvas) return;
     panel->Place(ui::kCenter, {}, panel->Size());
     const ui::Box& area = *panel->ParentBox();
-    const std::optional<Vec2> local = area.ScreenToLocal((cam ? cam->WorldToScreen(worldPos) : worldPos) + offsetPixels);
+    const std::optional<Vec2> local =
+        area.ScreenToLocal((cam ? cam->WorldToScreen(worldPos) : worldPos) + offsetPixels);
     if (!local) return;
 
     const Vec2 point = *local - area.LocalRect().Center();
