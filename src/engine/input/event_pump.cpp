@@ -3,15 +3,11 @@
 #include <SDL.h>
 
 #include "engine/input/input_feed.h"
-#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/pointer.h"
 
 namespace engine {
 namespace {
-
-// In world units: wide enough to go round the middle of what is held, near enough to count as touching it.
-constexpr float kTurnRadius = 1.3f;
 
 Key KeyOf(const SDL_Keysym& symbol) {
     if (symbol.sym == SDLK_SPACE) return Key::Space;
@@ -85,9 +81,6 @@ void EventPump::HandleMouse(const SDL_Event& event, Vec2 pixelsPerPoint) {
         if (event.button.button != SDL_BUTTON_LEFT) return;
         isDown ? _mouseFingers.Press(ui::HitTest(_mousePosition) != nullptr) : _mouseFingers.Release();
     } else if (event.type == SDL_MOUSEWHEEL && event.wheel.which != SDL_TOUCH_MOUSEID) {
-        if (const Ref<Camera> camera = Camera::Main()) {
-            _mouseFingers.TurnRadius = Distance(camera->WorldToScreen(kUp * kTurnRadius), camera->WorldToScreen({}));
-        }
         InputFeed::Wheel(event.wheel.preciseY);
         _mouseFingers.Wheel(event.wheel.preciseY, ui::HitTest(_mousePosition) != nullptr);
     }

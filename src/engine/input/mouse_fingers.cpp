@@ -8,7 +8,7 @@ namespace {
 constexpr int kLeadingFinger = MouseFingers::kPointerFinger + 1;
 constexpr int kOppositeFinger = MouseFingers::kPointerFinger + 2;
 
-constexpr float kPinchRadius = 100.0f;
+constexpr float kRadius = 100.0f;
 constexpr float kSpreadPerNotch = 1.15f;
 // Far more than the camera's whole range. It keeps a free-spinning wheel from closing the pinch to nothing.
 constexpr float kMaxPinchNotches = 40.0f;
@@ -65,7 +65,6 @@ void MouseFingers::Reset() {
 
 void MouseFingers::Begin(Gesture gesture) {
     _gesture = gesture;
-    _radius = gesture == Gesture::Pinch ? kPinchRadius : TurnRadius;
     _notches = _targetNotches = 0.0f;
     InputFeed::FingerDown(kLeadingFinger, _position + Offset(), true);
     if (gesture == Gesture::Pinch) InputFeed::FingerDown(kOppositeFinger, _position - Offset(), true);
@@ -79,8 +78,8 @@ void MouseFingers::End() {
 }
 
 Vec2 MouseFingers::Offset() const {
-    if (_gesture == Gesture::Turn) return DirectionOf(_notches * kDegreesPerNotch) * _radius;
-    return kRight * (_radius * std::pow(kSpreadPerNotch, _notches));
+    if (_gesture == Gesture::Turn) return DirectionOf(_notches * kDegreesPerNotch) * kRadius;
+    return kRight * (kRadius * std::pow(kSpreadPerNotch, _notches));
 }
 
 }  // namespace engine

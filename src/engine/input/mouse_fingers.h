@@ -11,9 +11,6 @@ public:
     // Clear of the ids that a touch screen's fingers get.
     static constexpr int kPointerFinger = 100;
 
-    // In pixels, for the next circling finger.
-    float TurnRadius = 110.0f;
-
     void Move(Vec2 position);
     void Press(bool isOverInterface);
     void Release();
@@ -35,7 +32,6 @@ private:
     bool _isPressed = false;
     bool _isPressOnInterface = false;
     Gesture _gesture = Gesture::None;
-    float _radius = 0.0f;
     float _notches = 0.0f;
     float _targetNotches = 0.0f;
     int _framesSinceWheel = 0;

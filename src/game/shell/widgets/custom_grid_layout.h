@@ -55,6 +55,8 @@ protected:
     void OnCreate() override;
     void OnStart() override { UpdateLayout(); }
     void OnLateFrame() override;
+    // It hears of no changes while it is disabled.
+    void OnDisable() override { _haveChildrenChanged = true; }
     void OnObjectChanged(engine::ObjectChange change) override;
 
 private:
