@@ -1,5 +1,6 @@
 #include "game/shell/startup/sandbox_game_entry_point.h"
 
+#include "game/characters/ragdoll/ragdoll_balance_router.h"
 #include "game/interaction/camera/camera_controls.h"
 #include "game/interaction/inventory/tab_routers.h"
 #include "game/interaction/inventory/ui_item_router.h"
@@ -45,7 +46,7 @@ RouterList SandboxGameEntryPoint::Routers() {
 
     // Append<ToolRouter>(routers);
 
-    // Append<RagdollBalanceRouter>(routers);
+    Append<RagdollBalanceRouter>(routers);
 
     // Append<BloodColorRouter>(routers);
 
