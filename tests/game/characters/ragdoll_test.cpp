@@ -14,7 +14,7 @@ protected:
     static RagdollBalance& AddPart(SceneObject& root, const char* name) {
         SceneObject& part = root.AddChild(name);
         part.Add<engine::RigidBody>().SetGravityScale(0.0f);
-        part.Add<engine::BoxCollider>();
+        part.Add<engine::BoxCollider>().SetTrigger(true);
         auto& balance = part.Add<RagdollBalance>();
         balance.setRestingAngleOnStart = false;
         return balance;

@@ -34,6 +34,7 @@ void RagdollBalance::DriveToWorldAngle(float worldAngle) {
 }
 
 void RagdollBalance::SetRestingWorldAngle(float worldDeg) {
+    RefreshReferences();
     restingAngle = IsRelative() ? engine::DeltaAngle(connected->Angle(), worldDeg) - ReferenceAngle() : worldDeg;
 }
 
