@@ -60,7 +60,7 @@ TEST_F(BlockTest, ObsidianTakesNothingButImpacts) {
     const Block& obsidian = *Make("Obsidian", {}).Get<Block>();
     for (const auto* cause : {"bullet", "explosion", "blade", "transport-impact", "impact"})
         Hurt(obsidian, 7.0f, cause);
-    EXPECT_EQ(Lost(obsidian), 7.0f);
+    EXPECT_EQ(HitPointsLost(obsidian), 7.0f);
 }
 
 TEST_F(BlockTest, AFigureHandsHitsToTheNearestBlockOncePerCollider) {
@@ -74,9 +74,9 @@ TEST_F(BlockTest, AFigureHandsHitsToTheNearestBlockOncePerCollider) {
     figure[2]->OnContactBegin(blow);
     DamageBlockHandler::ApplyDamage(figure[0], {4.0f, {1.2f, 6}, {}, "tool-extra", nullptr});
 
-    EXPECT_EQ(Lost(*figure[0]), 0.0f);
-    EXPECT_EQ(Lost(*figure[1]), 4.0f);
-    EXPECT_FLOAT_EQ(Lost(*figure[2]), 2.5f);
+    EXPECT_EQ(HitPointsLost(*figure[0]), 0.0f);
+    EXPECT_EQ(HitPointsLost(*figure[1]), 4.0f);
+    EXPECT_FLOAT_EQ(HitPointsLost(*figure[2]), 2.5f);
 }
 
 TEST_F(BlockTest, AFallenFigureShattersOnTheFloorButNotOnOtherThings) {
@@ -87,7 +87,7 @@ TEST_F(BlockTest, AFallenFigureShattersOnTheFloorButNotOnOtherThings) {
     figure[0]->OnHitSpecial.Add([&] { ++landings; });
 
     figure[0]->OnContactBegin(Touch(*figure[0], MakeBox({5, 5}), 0.0f, {1, 4.5f}));
-    EXPECT_EQ(Lost(*figure[1]), 0.0f);
+    EXPECT_EQ(HitPointsLost(*figure[1]), 0.0f);
     figure[0]->OnContactBegin(Touch(*figure[0], *engine::Find<FloorView>(), 0.0f, {1, 4.5f}));
     EXPECT_EQ(landings, 1);
     EXPECT_FALSE(figure[1]->Health->IsAlive());

@@ -3,6 +3,7 @@
 #include "engine/physics/physics.h"
 #include "game/entities/core/physical_entity_2d.h"
 #include "game/entities/parameters/entity_parameters.h"
+#include "support/game/entity_checks.h"
 #include "support/game/game_test.h"
 
 // The real scene, with things put into it by code.
@@ -42,17 +43,5 @@ protected:
                 .Points = {{{point, engine::kRight}}}};
     }
 
-    static void Hurt(const Entity& entity, float amount, std::string_view cause = "bullet") {
-        entity.Health->ApplyDamage({amount, {}, {}, cause, nullptr});
-    }
-
-    static float Lost(const Entity& entity) { return entity.Health->maxHP - entity.Health->CurrentHP; }
-
     Game::Core::MaterialDefinition material;
 };
-
-inline testing::AssertionResult IsNear(Vec2 actual, Vec2 expected, float tolerance = 1e-3f) {
-    if (engine::Distance(actual, expected) <= tolerance) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ") is not (" << expected.x << ", "
-                                       << expected.y << ")";
-}

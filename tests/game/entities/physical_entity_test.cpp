@@ -52,18 +52,18 @@ TEST_F(PhysicalEntityTest, ADamagingContactPausesAllOthersAndAWeakOneOnlyItsColl
 
     box.OnContactBegin(Touch(box, first, 0.4f));
     box.OnContactBegin(Touch(box, first, 20.0f));
-    EXPECT_EQ(Lost(box), 0.0f);
+    EXPECT_EQ(HitPointsLost(box), 0.0f);
 
     box.OnContactBegin(Touch(box, second, 20.0f));
-    EXPECT_FLOAT_EQ(Lost(box), 2.0f);
+    EXPECT_FLOAT_EQ(HitPointsLost(box), 2.0f);
 
     Play().Wait(0.2f);
     box.OnContactBegin(Touch(box, first, 20.0f));
-    EXPECT_FLOAT_EQ(Lost(box), 2.0f);
+    EXPECT_FLOAT_EQ(HitPointsLost(box), 2.0f);
 
     Play().Wait(0.1f);
     box.OnContactStay(Touch(box, first, 20.0f));
-    EXPECT_FLOAT_EQ(Lost(box), 4.0f);
+    EXPECT_FLOAT_EQ(HitPointsLost(box), 4.0f);
 }
 
 TEST_F(PhysicalEntityTest, SomeContactsNeverDamage) {
@@ -79,7 +79,7 @@ TEST_F(PhysicalEntityTest, SomeContactsNeverDamage) {
         Entity& other = MakeBox({5, 0});
         prepare(other);
         box.OnContactBegin(Touch(box, other, 30.0f));
-        EXPECT_EQ(Lost(box), 0.0f) << name;
+        EXPECT_EQ(HitPointsLost(box), 0.0f) << name;
     }
 }
 
@@ -92,7 +92,7 @@ TEST_F(PhysicalEntityTest, ABlowIgnoresCooldownsAndBlamesTheStriker) {
     box.TakeDamage(Touch(fist, box, 10.0f), 3.0f);
     box.TakeDamage(Touch(fist, box, 10.0f), 3.0f);
 
-    EXPECT_FLOAT_EQ(Lost(box), 6.0f);
+    EXPECT_FLOAT_EQ(HitPointsLost(box), 6.0f);
     EXPECT_EQ(blamed.Get(), &fist.Object());
 }
 

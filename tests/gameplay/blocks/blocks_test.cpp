@@ -1,0 +1,160 @@
+#include "engine/physics/rigid_body.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/entities/blocks/block.h"
+#include "game/entities/parameters/entity_parameters.h"
+#include "game/interaction/tools/grabbed.h"
+#include "support/game/entity_checks.h"
+#include "support/game/game_test.h"
+
+namespace {
+
+using Entity = Game::Core::PhysicalEntity2D;
+
+constexpr float kFloor = -4.0f;
+
+class BlocksTest : public GameTest {
+protected:
+    Ref<Entity> Spawn(std::string_view item, Vec2 point) { return Play().Spawn(item, point).Get<Entity>(); }
+
+    Ref<Entity> SpawnLoose(std::string_view item, Vec2 point) {
+        const auto entity = Spawn(item, point);
+        if (entity->IsFrozen()) Use(ToolModeType::Freeze, entity->Position());
+        return entity;
+    }
+
+    void Use(ToolModeType tool, Vec2 point) {
+        Play().PickTool(tool);
+        Play().Tap(point);
+    }
+
+    // How many times it has to hit the floor at that speed before it breaks.
+    int SlamsToBreak(Ref<Entity> entity, float speed) {
+        int slams = 0;
+        for (; entity && slams < 50; ++slams) {
+            entity->Object().SetPose({0.5f, kFloor + 1.5f}, 0.0f);
+            entity->Body->SetVelocity({0.0f, -speed});
+            Play().Wait(0.5f);
+        }
+        return slams;
+    }
+};
+
+TEST_F(BlocksTest, EveryBlockSurvivesADropAndBreaksByForceGlassFirstAndSteelLast) {
+    std::map<std::string, int> slams;
+    for (const auto& [name, type] : Play().Library()) {
+        if (type != ItemType::Block) continue;
+        SCOPED_TRACE(name);
+        const auto entity = SpawnLoose(name, {0.5f, kFloor + (name == "Door" ? 4.0f : 3.5f)});
+        Play().Wait(1.5f);
+        ASSERT_TRUE(entity);
+        EXPECT_LT(entity->Position().y, kFloor + 1.1f);
+        EXPECT_EQ(HitPointsLost(*entity), 0.0f);
+
+        slams[name] = SlamsToBreak(entity, 17.0f);
+        ASSERT_FALSE(entity);
+        // Lets the pieces, or the blast, clear.
+        Quit();
+    }
+    ASSERT_EQ(slams.size(), 14U);
+    for (const auto& [name, count] : slams) {
+        EXPECT_TRUE(name == "Glass" || count > slams["Glass"]) << name << " " << count;
+        EXPECT_TRUE(name == "Steel" || count < slams["Steel"]) << name << " " << count;
+    }
+}
+
+TEST_F(BlocksTest, GlassThrownAtTheFloorByHandShatters) {
+    const auto glass = SpawnLoose("Glass", {0.5f, kFloor + 0.5f});
+    Play().PickTool(ToolModeType::Move);
+    Play().Down(0, glass->Position());
+    Play().Move(0, {0.5f, 3.0f}, 0.6f);
+    Play().Wait(0.5f);
+    ASSERT_EQ(HitPointsLost(*glass), 0.0f);
+    Play().Move(0, {0.5f, kFloor}, 0.15f);
+    Play().Up(0);
+    Play().Wait(1.0f);
+    EXPECT_FALSE(glass);
+}
+
+TEST_F(BlocksTest, ABlockAnswersEachOfItsParameters) {
+    const auto block = Spawn("Brick", {0.7f, 0.2f});
+    const SceneObject& object = block->Object();
+    Play().Wait(0.5f);
+    EXPECT_TRUE(IsNear(block->Position(), {0.5f, 0.5f}));
+
+    Play().Param(object, "flip H");
+    Play().Param(object, "flip V");
+    EXPECT_TRUE(object.Get<engine::SpriteRenderer>()->FlipX && object.Get<engine::SpriteRenderer>()->FlipY);
+
+    Play().Param(object, "freeze");
+    Play().Frames();
+    Play().Param(object, "scale", 2.0f);
+    Play().Wait(1.5f);
+    EXPECT_NEAR(block->Position().y, kFloor + 1.0f, 0.05f);
+
+    Play().Param(object, "gravity", -0.5f);
+    Play().Wait(1.0f);
+    EXPECT_GT(block->Position().y, 0.0f);
+
+    Play().Param(object, "freeze");
+    Play().Frames();
+    const Vec2 lockedAt = block->Position();
+    Play().Wait(0.5f);
+    EXPECT_TRUE(IsNear(block->Position(), lockedAt));
+
+    Play().Param(object, "delete");
+    Play().Frames();
+    EXPECT_FALSE(block);
+}
+
+TEST_F(BlocksTest, ABlockRestsOnAClosedDoorAndFallsThroughAnOpenOne) {
+    const auto door = Spawn("Door", {0.5f, 0.0f});
+    Play().Frames(2);
+    EXPECT_TRUE(IsNear(door->Position(), {0.85f, 0.0f}));
+    Play().Param(door->Object(), "flip H");
+    Play().Frames(2);
+    EXPECT_TRUE(IsNear(door->Position(), {0.15f, 0.0f})) << "it stays in its cell";
+
+    const auto box = Spawn("Wood Box", {0.15f, 2.5f});
+    Play().Wait(1.5f);
+    EXPECT_NEAR(box->Position().y, 1.5f, 0.05f);
+
+    Use(ToolModeType::Activate, door->Position());
+    const auto latecomer = Spawn("Wood Box", {0.5f, 4.0f});
+    Play().Wait(2.0f);
+    EXPECT_LT(box->Position().y, kFloor + 2.0f);
+    EXPECT_LT(latecomer->Position().y, kFloor + 2.0f);
+
+    Use(ToolModeType::Activate, door->Position());
+    box->Object().SetPose({0.15f, 2.0f}, 0.0f);
+    Play().Wait(1.0f);
+    EXPECT_NEAR(box->Position().y, 1.5f, 0.05f);
+}
+
+TEST_F(BlocksTest, TheCartDrivesTheWayItFacesAndStopsDead) {
+    const auto cart = Spawn("Cart", {0.0f, kFloor + 1.0f});
+    Play().Wait(1.0f);
+    Use(ToolModeType::Activate, cart->Position());
+    Play().Wait(1.0f);
+    EXPECT_GT(cart->Body->Velocity().x, 3.0f);
+
+    Play().Param(cart->Object(), "flip H");
+    Play().Wait(3.0f);
+    EXPECT_LT(cart->Body->Velocity().x, -3.0f);
+
+    Play().Param(cart->Object(), "activate");
+    Play().Frames(2);
+    EXPECT_LT(cart->Body->Speed(), 0.1f);
+    EXPECT_EQ(HitPointsLost(*cart), 0.0f);
+}
+
+TEST_F(BlocksTest, TheBedThrowsAWholeCharacterBack) {
+    Spawn("Bed", {0.0f, kFloor + 0.7f});
+    Play().Wait(0.5f);
+    const auto limbs = Play().Spawn("Worker", {0.0f, 2.0f}).GetAllInChildren<engine::RigidBody>();
+    ASSERT_EQ(limbs.size(), 6U);
+
+    const auto allRise = [&] { return std::ranges::all_of(limbs, [](auto limb) { return limb->Velocity().y > 6.0f; }); };
+    EXPECT_TRUE(Play().WaitUntil(allRise, 2.0f));
+}
+
+}  // namespace

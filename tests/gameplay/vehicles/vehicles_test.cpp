@@ -1,0 +1,228 @@
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "game/entities/parameters/entity_parameters.h"
+#include "game/entities/vehicles/tank_entity.h"
+#include "game/entities/vehicles/transport_damage_shedder.h"
+#include "game/interaction/tools/grabbed.h"
+#include "support/game/entity_checks.h"
+#include "support/game/game_test.h"
+
+namespace {
+
+using namespace Game::Core;
+
+constexpr float kFloor = -4.0f;
+
+class VehiclesTest : public GameTest {
+protected:
+    Ref<TransportEntity> Park(std::string_view item, float x = 0.0f) {
+        const auto vehicle = Play().Spawn(item, {x, kFloor + 1.6f}).Get<TransportEntity>();
+        Play().Wait(1.0f);
+        return vehicle;
+    }
+
+    void GetIn(const TransportEntity& vehicle) {
+        Play().PickTool(ToolModeType::Activate);
+        Play().Tap(vehicle.Position());
+        Play().Frames(2);
+    }
+
+    void HoldPedal(std::string_view pedal, float seconds) {
+        Play().DownUi(0, pedal);
+        Play().Wait(seconds);
+        Play().Up(0);
+    }
+
+    // Leaves the finger on the stick.
+    void PushStick(Vec2 direction) {
+        const engine::Rect stick = Play().FindUi("Joystick").Get<ui::Box>()->ScreenRect();
+        Play().DownAtPixel(0, stick.Center());
+        Play().MoveToPixel(0, stick.Center() + direction * stick.Extents());
+    }
+
+    static float Tilt(const TransportEntity& vehicle) { return engine::WrapAngle180(vehicle.Object().Angle()); }
+};
+
+// Each story is played as the vehicle comes, and after a horizontal flip.
+class EitherWayRoundTest : public VehiclesTest, public testing::WithParamInterface<bool> {
+protected:
+    Ref<TransportEntity> Board(std::string_view item, float x = 0.0f) {
+        const auto vehicle = Park(item, x);
+        if (GetParam()) Play().Param(vehicle->Object(), "flip H");
+        GetIn(*vehicle);
+        return vehicle;
+    }
+
+    static float Forward() { return GetParam() ? -1.0f : 1.0f; }
+};
+
+INSTANTIATE_TEST_SUITE_P(Flipped, EitherWayRoundTest, testing::Bool());
+
+TEST_P(EitherWayRoundTest, WheeledVehiclesDriveBothWaysWithoutTippingOver) {
+    for (const auto& [item, speed] : {std::pair{"Buggy", 11.0f}, std::pair{"Tank", 6.0f}}) {
+        SCOPED_TRACE(item);
+        const auto vehicle = Board(item, -10.0f);
+        for (const auto& [pedal, side] : {std::pair{"Right Pedal", 1.0f}, std::pair{"Left Pedal", -1.0f}}) {
+            Play().DownUi(0, pedal);
+            EXPECT_FALSE(Play().WaitUntil([&] { return std::abs(Tilt(*vehicle)) > 20.0f; }, side > 0 ? 1.5f : 2.5f));
+            EXPECT_GT(vehicle->Body->Velocity().x * side, speed);
+            Play().Up(0);
+        }
+        Play().Wait(2.5f);
+        EXPECT_LT(vehicle->Body->Speed(), 0.2f);
+        EXPECT_NEAR(engine::Camera::Main()->Position().x, vehicle->Position().x, 0.5f);
+        EXPECT_EQ(HitPointsLost(*vehicle), 0.0f);
+        Quit();
+    }
+}
+
+TEST_P(EitherWayRoundTest, TheBuggyRamsThroughALooseWall) {
+    std::vector<Ref<PhysicalEntity2D>> wall;
+    for (const float y : {0.6f, 1.7f, 2.8f, 3.9f}) {
+        wall.push_back(Play().Spawn("Wood Box", {2.0f, kFloor + y}).Get<PhysicalEntity2D>());
+    }
+    const auto buggy = Board("Buggy", -12.0f);
+    HoldPedal("Right Pedal", 2.2f);
+
+    EXPECT_GT(buggy->Position().x, 6.0f);
+    EXPECT_TRUE(!wall.front() || HitPointsLost(*wall.front()) > 15.0f);
+    EXPECT_TRUE(!wall.back() || wall.back()->Position().y < kFloor + 3.0f);
+}
+
+TEST_P(EitherWayRoundTest, TheTankFiresForwardReloadsAndNeedsItsBarrel) {
+    engine::DefineTemplate("Dummy Shell", [](SceneObject& root) { root.Add<engine::RigidBody>().SetMass(160.0f); });
+    const auto tank = Board("Tank").As<TankEntity>();
+    tank->tntPrefab = Resources::Require<engine::Template>("Dummy Shell");
+    const auto fire = [&] {
+        engine::DestroyNow(engine::FindObject("Dummy Shell(Clone)"));
+        Play().TapUi("Fire Button");
+        return engine::FindObject("Dummy Shell(Clone)");
+    };
+
+    const auto shell = fire();
+    ASSERT_TRUE(shell);
+    EXPECT_GT((shell->Position().x - tank->Position().x) * Forward(), 3.0f);
+    EXPECT_GT(shell->Get<engine::RigidBody>()->Velocity().x * Forward(), 25.0f);
+    Play().Wait(1.0f);
+    EXPECT_FALSE(fire());
+    Play().Wait(1.0f);
+    EXPECT_TRUE(fire());
+
+    Hurt(*tank, 10000.0f, "explosion");
+    EXPECT_EQ(HitPointsLost(*tank), 0.0f);
+    Hurt(*tank, tank->Health->maxHP * 0.9f);
+    Play().Wait(2.1f);
+    EXPECT_FALSE(fire());
+}
+
+TEST_P(EitherWayRoundTest, TheHelicopterClimbsHoversTiltsAndFallsWithItsLastRotor) {
+    const auto helicopter = Board("Helicopter");
+    PushStick(engine::kUp);
+    Play().Wait(1.5f);
+    Play().Up(0);
+    Play().Wait(2.0f);
+    const float height = helicopter->Position().y;
+    EXPECT_GT(height, 6.0f);
+    Play().Wait(1.0f);
+    EXPECT_NEAR(helicopter->Position().y, height, 0.1f);
+
+    PushStick(engine::kRight);
+    Play().Wait(1.5f);
+    EXPECT_GT(helicopter->Position().x, 2.0f);
+    EXPECT_NEAR(Tilt(*helicopter), -28.0f, 3.0f);
+    Play().Up(0);
+
+    Hurt(*helicopter, helicopter->Health->maxHP * 0.55f);
+    Play().Wait(1.0f);
+    EXPECT_NEAR(helicopter->Position().y, height, 0.5f) << "one rotor is enough";
+    Hurt(*helicopter, helicopter->Health->maxHP * 0.25f);
+    Play().Wait(0.7f);
+    EXPECT_LT(helicopter->Position().y, height - 2.0f);
+}
+
+TEST_F(VehiclesTest, ARotorStrikesOnlyWhileItSpins) {
+    const auto helicopter = Park("Helicopter");
+    const auto box = Play().Spawn("Wood Box", helicopter->Position() + Vec2(0.5f, 2.3f)).Get<PhysicalEntity2D>();
+    Play().Wait(1.0f);
+    EXPECT_EQ(HitPointsLost(*box), 0.0f);
+    GetIn(*helicopter);
+    Play().Wait(0.2f);
+    EXPECT_FALSE(box);
+    EXPECT_EQ(HitPointsLost(*helicopter), 0.0f);
+}
+
+TEST_F(VehiclesTest, PartsComeOffOneByOneAndCanBeDestroyed) {
+    for (const auto* item : {"Buggy", "Tank", "Helicopter"}) {
+        SCOPED_TRACE(item);
+        const auto vehicle = Park(item);
+        const auto parts = vehicle->Get<TransportDamageShedder>()->breakableParts;
+        const float maxHp = vehicle->Health->maxHP;
+
+        Hurt(*vehicle, maxHp * 0.52f);
+        Play().Wait(2.0f);
+        for (const auto& part : parts) {
+            EXPECT_EQ(!part.PartObject->Parent(), part.HpThresholdPercent >= 0.5f) << part.PartObject->Name;
+        }
+        Hurt(*vehicle, maxHp);
+        Play().Wait(3.0f);
+        EXPECT_FALSE(vehicle);
+        for (const auto& part : parts) {
+            EXPECT_NEAR(part.PartObject->Position().y, kFloor + 1.0f, 1.5f) << part.PartObject->Name;
+            Hurt(*part.PartObject->Get<PhysicalEntity2D>(), maxHp);
+        }
+        Play().Frames();
+        EXPECT_TRUE(engine::FindAll<PhysicalEntity2D>().empty());
+    }
+}
+
+TEST_F(VehiclesTest, GettingInTwiceListensOnceAndGettingOutStopsEveryVehicle) {
+    const auto buggy = Park("Buggy", 5.0f);
+    const auto tank = Park("Tank", -10.0f);
+    int actions = 0;
+    tank->onTransportAction.Add([&] { ++actions; });
+    for (const auto& vehicle : {buggy, tank, tank}) Play().Param(vehicle->Object(), "activate");
+    Play().Frames(2);
+    Play().TapUi("Fire Button");
+    EXPECT_EQ(actions, 1);
+
+    Play().DownUi(1, "Left Pedal");
+    Play().Wait(0.3f);
+    Play().TapUi("Leave Button");
+    Play().Up(1);
+    Play().Wait(2.0f);
+    for (const auto& vehicle : {buggy, tank}) {
+        EXPECT_FALSE(vehicle->IsBeingDriven);
+        EXPECT_LT(vehicle->Body->Speed(), 0.2f);
+    }
+}
+
+TEST_F(VehiclesTest, AVehicleAnswersEachOfItsParameters) {
+    const auto buggy = Park("Buggy");
+    const SceneObject& hull = buggy->Object();
+    const auto wheel = hull.FindChild("Front Wheel");
+    const auto wheelOffset = [&] { return engine::Rotated(wheel->Position() - hull.Position(), -hull.Angle()); };
+    const Vec2 axle{1.312f, -0.562f};
+
+    Play().Param(hull, "scale", 2.0f);
+    Play().Wait(2.0f);
+    EXPECT_TRUE(IsNear(wheelOffset(), axle * 2.0f, 0.1f));
+    EXPECT_NEAR(wheel->Position().y, kFloor + 1.0f, 0.05f);
+
+    Play().Param(hull, "gravity", -1.0f);
+    Play().Wait(0.8f);
+    Play().Param(hull, "freeze");
+    const Vec2 frozenAt = hull.Position();
+    EXPECT_GT(frozenAt.y, 1.0f);
+    for (const auto& [key, mirror] : {std::pair{"flip H", Vec2(-1, 1)}, std::pair{"flip V", Vec2(-1, -1)}}) {
+        Play().Param(hull, key);
+        Play().Wait(1.0f);
+        EXPECT_TRUE(IsNear(wheelOffset(), axle * 2.0f * mirror, 0.1f)) << key;
+    }
+    EXPECT_TRUE(IsNear(hull.Position(), frozenAt));
+
+    Play().Param(hull, "delete");
+    Play().Frames();
+    EXPECT_FALSE(wheel);
+}
+
+}  // namespace
