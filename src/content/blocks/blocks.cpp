@@ -10,6 +10,7 @@
 #include "game/entities/blocks/tnt_block_view.h"
 #include "game/entities/furniture/bed_entity.h"
 #include "game/interaction/items/item_views.h"
+#include "game/interaction/spawning/item_gameplay.h"
 
 namespace content {
 namespace {
@@ -42,6 +43,7 @@ Entity& AddGridBlock(SceneObject& root, const BlockKind& kind) {
     auto& block = AddBlock<Entity>(root, kind);
     block.moveByGrid = true;
     root.Get<engine::RigidBody>()->SetConstraints(engine::Constraints::FreezeAll);
+    root.Add<ItemGameplay>()._block = block;
     return block;
 }
 

@@ -1,7 +1,7 @@
 #include "content/vehicles/vehicle_panel.h"
 
 #include "content/materials/materials.h"
-#include "content/ui/kit.h"
+#include "content/ui/screen.h"
 #include "game/effects/sound/sound_profile.h"
 #include "game/entities/vehicles/transport_camera_tracker.h"
 #include "game/entities/vehicles/transport_ui.h"
@@ -11,15 +11,14 @@ namespace {
 
 using Game::UI::TransportUI;
 
-constexpr float kMargin = 2.0f * theme::kScreenMargin;
+constexpr float kPedalGap = 32.0f;
 constexpr Vec2 kPedalSize{120.0f, 160.0f};
 constexpr Vec2 kJoystickSize{240.0f, 240.0f};
 // The vehicle sits a little below the middle of the screen, where the floor takes up less of it.
 constexpr Vec2 kCameraOffset{0.0f, 1.5f};
 
 void AddPedals(TransportUI& controls) {
-    SceneObject& pedals =
-        kit::AddRow(*controls._uiPanel, "Pedals", {ui::kBottomLeft, {kMargin, kMargin}}, kMargin).Object();
+    SceneObject& pedals = kit::AddRow(*controls._uiPanel, "Pedals", screen::kVehicleSteering, kPedalGap).Object();
     controls._pedalsGroup = pedals;
 
     auto& left = kit::AddPictureButton(pedals, "Left Pedal", "vehicle/pedal_left", kit::Sized(kPedalSize));
@@ -43,13 +42,14 @@ void AddVehiclePanel() {
     controls._hideSound = FindSound("vehicles/leave");
 
     AddPedals(controls);
-    controls._joystick = kit::AddJoystick(panel, "Joystick", {ui::kBottomLeft, {kMargin, kMargin}, kJoystickSize});
+    const kit::Spot stick{ui::kBottomLeft, screen::kVehicleSteering.Position, kJoystickSize};
+    controls._joystick = kit::AddJoystick(panel, "Joystick", stick);
     controls._joystickGroup = controls._joystick->Object();
-    controls._crossButton =
-        kit::AddIconButton(panel, "Leave Button", "vehicle/leave", {ui::kBottomRight, {-kMargin, kMargin}});
-    const Vec2 besideLeave{-2.0f * kMargin - theme::kButtonSize.x, kMargin};
-    controls._activateButton = kit::AddIconButton(panel, "Fire Button", "vehicle/fire",
-                                                  {ui::kBottomRight, besideLeave, theme::kLargeButtonSize});
+
+    SceneObject& buttons = kit::AddBox(panel, "Buttons", screen::kVehicleButtons);
+    controls._crossButton = kit::AddIconButton(buttons, "Leave Button", "vehicle/leave", {ui::kBottomRight});
+    controls._activateButton =
+        kit::AddIconButton(buttons, "Fire Button", "vehicle/fire", {ui::kBottomLeft, {}, theme::kLargeButtonSize});
 
     engine::CreateObject("TransportCameraTracker").Add<Game::Core::TransportCameraTracker>().offset = kCameraOffset;
 }

@@ -2,7 +2,7 @@
 
 namespace content {
 
-// The controls of a driven vehicle, and the camera's tracker. Call it after the interface that driving hides is built.
+// The controls of a driven vehicle, and the camera's tracker.
 void AddVehiclePanel();
 
 }  // namespace content

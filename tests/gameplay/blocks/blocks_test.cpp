@@ -153,7 +153,9 @@ TEST_F(BlocksTest, TheBedThrowsAWholeCharacterBack) {
     const auto limbs = Play().Spawn("Worker", {0.0f, 2.0f}).GetAllInChildren<engine::RigidBody>();
     ASSERT_EQ(limbs.size(), 6U);
 
-    const auto allRise = [&] { return std::ranges::all_of(limbs, [](auto limb) { return limb->Velocity().y > 6.0f; }); };
+    const auto allRise = [&] {
+        return std::ranges::all_of(limbs, [](auto limb) { return limb->Velocity().y > 6.0f; });
+    };
     EXPECT_TRUE(Play().WaitUntil(allRise, 2.0f));
 }
 
