@@ -27,13 +27,13 @@ protected:
         Play().Tap(point);
     }
 
-    // How many times it has to hit the floor at that speed before it breaks.
+    // How many times it has to be thrown at the floor at that speed before it breaks.
     int SlamsToBreak(Ref<Entity> entity, float speed) {
         int slams = 0;
         for (; entity && slams < 50; ++slams) {
-            entity->Object().SetPose({0.5f, kFloor + 1.5f}, 0.0f);
+            entity->Object().SetPose({0.5f, kFloor + 4.0f}, 0.0f);
             entity->Body->SetVelocity({0.0f, -speed});
-            Play().Wait(0.5f);
+            Play().Wait(0.6f);
         }
         return slams;
     }
@@ -50,7 +50,7 @@ TEST_F(BlocksTest, EveryBlockSurvivesADropAndBreaksByForceGlassFirstAndSteelLast
         EXPECT_LT(entity->Position().y, kFloor + 1.1f);
         EXPECT_EQ(HitPointsLost(*entity), 0.0f);
 
-        slams[name] = SlamsToBreak(entity, 17.0f);
+        slams[name] = SlamsToBreak(entity, 15.0f);
         ASSERT_FALSE(entity);
         // Lets the pieces, or the blast, clear.
         Quit();

@@ -1,5 +1,6 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/ui/box.h"
 #include "game/entities/parameters/entity_parameters.h"
 #include "game/entities/vehicles/tank_entity.h"
 #include "game/entities/vehicles/transport_damage_shedder.h"
@@ -90,8 +91,8 @@ TEST_P(EitherWayRoundTest, TheBuggyRamsThroughALooseWall) {
 }
 
 TEST_P(EitherWayRoundTest, TheTankFiresForwardReloadsAndNeedsItsBarrel) {
-    engine::DefineTemplate("Dummy Shell", [](SceneObject& root) { root.Add<engine::RigidBody>().SetMass(160.0f); });
     const auto tank = Board("Tank").As<TankEntity>();
+    engine::DefineTemplate("Dummy Shell", [](SceneObject& root) { root.Add<engine::RigidBody>().SetMass(160.0f); });
     tank->tntPrefab = Resources::Require<engine::Template>("Dummy Shell");
     const auto fire = [&] {
         engine::DestroyNow(engine::FindObject("Dummy Shell(Clone)"));

@@ -91,7 +91,7 @@ bool ItemGameplay::IsBlockInsideAnother() const {
 
     const Ref<ItemController> registry = ItemController::Instance();
     return registry && std::ranges::any_of(registry->GetViewsBy<BlockView>(), [&](const Ref<BlockView>& view) {
-               return view->Block() != _block && holdsOwn(view->Get<engine::BoxCollider>());
+               return view->Get<Block>() != _block && holdsOwn(view->Get<engine::BoxCollider>());
            });
 }
 
