@@ -7,6 +7,7 @@
 #include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/file_analytics.h"
 #include "platform/desktop/file_preferences.h"
+#include "platform/desktop/folder_ads.h"
 #include "platform/desktop/http_push.h"
 #include "platform/desktop/http_remote_config.h"
 #include "platform/service.h"
@@ -46,6 +47,7 @@ void InstallDesktop(const DesktopOptions& options) {
     }
     if (!options.ConfigUrl.empty()) Install<RemoteConfigClient, HttpRemoteConfig>(options.ConfigUrl, configCopy);
     if (!options.PushUrl.empty()) Install<PushClient, HttpPush>(options.PushUrl);
+    Install<AdClient, FolderAdClient>(options.AdsDir);
 }
 
 }  // namespace platform

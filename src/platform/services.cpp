@@ -1,12 +1,16 @@
 #include "engine/core/log.h"
+#include "platform/ads.h"
 #include "platform/alarms.h"
 #include "platform/analytics.h"
+#include "platform/desktop/folder_ads.h"
 #include "platform/host_app.h"
 #include "platform/notifications.h"
 #include "platform/push.h"
 #include "platform/service.h"
 
 namespace platform {
+
+AdClient& Ads() { return *Service<AdClient, FolderAdClient>(); }
 
 AlarmService& Alarms() { return *Service<AlarmService>(); }
 

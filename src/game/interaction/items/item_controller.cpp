@@ -13,7 +13,7 @@ void ItemController::Add(Ref<BaseLibraryItem> info, Ref<BaseItemView> view) {
     }
     Added.Raise(view);
 
-    const Ref<AnalyticsEventsController> analytics = AnalyticsEventsController::Instance();
+    const auto analytics = Game::Analytics::AnalyticsEventsController::Instance();
     if (analytics && info) analytics->TrackItemSpawned(info->Type(), info->Name);
 }
 

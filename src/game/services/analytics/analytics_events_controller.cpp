@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/interaction/items/item_type.h"
 #include "platform/preferences.h"
 
 namespace Game::Analytics {
@@ -18,22 +19,20 @@ constexpr int kExtraMilestoneMinutes = 30;
 // Over three years of play. A stored total beyond it is damage, and would send milestones without end.
 constexpr float kMaxTotalSeconds = 1e8f;
 
-// In the order of ItemType.
-constexpr std::string_view kItemTypeNames[] = {"Character", "Weapon", "Block", "Firearm", "Syringes", "Transport"};
 constexpr std::size_t kItemsToFillAType = 3;
 constexpr const char* kHalfEvent = "unlocked_content_half";
 constexpr const char* kFullEvent = "unlocked_content_full";
 constexpr const char* kFilledEvent = "unlocked_content_full3";
 
-std::string SpawnedKey(std::string_view typeName) { return fmt::format("SpawnedItems_{}", typeName); }
+std::string SpawnedKey(ItemType type) { return fmt::format("SpawnedItems_{}", ItemTypeName(type)); }
 
 std::string SentKey(std::string_view eventName) { return fmt::format("EventSent_{}", eventName); }
 
 bool WasSent(std::string_view eventName) { return Preferences().GetInt(SentKey(eventName)) == 1; }
 
-std::vector<std::string> SpawnedNames(std::string_view typeName) {
+std::vector<std::string> SpawnedNames(ItemType type) {
     std::vector<std::string> names;
-    std::istringstream list(Preferences().GetString(SpawnedKey(typeName)));
+    std::istringstream list(Preferences().GetString(SpawnedKey(type)));
     for (std::string name; std::getline(list, name, ',');) names.push_back(name);
     return names;
 }
@@ -80,7 +79,8 @@ void AnalyticsEventsController::CheckEngagementMilestones() {
     const int extrasDue = static_cast<int>((minutes - lastListed) / kExtraMilestoneMinutes);
     while (_extraMilestonesSent < extrasDue) {
         ++_extraMilestonesSent;
-        SendEngagement(lastListed + kExtraMilestoneMinutes * _extraMilestonesSent, ExtraMilestonesSentKey, _extraMilestonesSent);
+        SendEngagement(lastListed + kExtraMilestoneMinutes * _extraMilestonesSent, ExtraMilestonesSentKey,
+                       _extraMilestonesSent);
     }
 }
 
@@ -92,21 +92,20 @@ void AnalyticsEventsController::SendEngagement(int minutes, const char* counterK
 
 void AnalyticsEventsController::TrackItemSpawned(ItemType category, const std::string& itemName) {
     if (WasSent(kHalfEvent) && WasSent(kFullEvent) && WasSent(kFilledEvent)) return;
-    const std::string_view typeName = kItemTypeNames[static_cast<int>(category)];
-    std::vector<std::string> names = SpawnedNames(typeName);
+    std::vector<std::string> names = SpawnedNames(category);
     if (std::ranges::find(names, itemName) != names.end()) return;
     names.push_back(itemName);
-    Preferences().SetString(SpawnedKey(typeName), fmt::to_string(fmt::join(names, ",")));
+    Preferences().SetString(SpawnedKey(category), fmt::to_string(fmt::join(names, ",")));
     Preferences().Save();
     CheckContentMilestones();
 }
 
 void AnalyticsEventsController::CheckContentMilestones() {
-    constexpr int kTypeCount = std::size(kItemTypeNames);
+    constexpr int kTypeCount = kItemTypes.size();
     int seen = 0;
     int filled = 0;
-    for (const std::string_view typeName : kItemTypeNames) {
-        const std::size_t count = SpawnedNames(typeName).size();
+    for (const ItemType type : kItemTypes) {
+        const std::size_t count = SpawnedNames(type).size();
         if (count > 0) ++seen;
         if (count >= kItemsToFillAType) ++filled;
     }

@@ -8,7 +8,8 @@
 #include "platform/preferences.h"
 
 void AlarmNotificationRouter::Init() {
-    _applicationLifecycleMonitor = engine::CreateObject("ApplicationLifecycleMonitor").Add<ApplicationLifecycleMonitor>();
+    _applicationLifecycleMonitor =
+        engine::CreateObject("ApplicationLifecycleMonitor").Add<ApplicationLifecycleMonitor>();
     _applicationLifecycleMonitor->OnApplicationPaused.Add(this, &AlarmNotificationRouter::OnApplicationPaused);
     _applicationLifecycleMonitor->OnApplicationFocused.Add(this, &AlarmNotificationRouter::OnApplicationFocused);
     _applicationLifecycleMonitor->OnDestroyed.Add(this, &AlarmNotificationRouter::OnDestroyed);
@@ -17,10 +18,14 @@ void AlarmNotificationRouter::Init() {
     CancelAllScheduledNotifications();
 }
 
-bool AlarmNotificationRouter::IsNotificationEnable() { return GlobalConfigController::GetSafeData()->NotificationEnable; }
+bool AlarmNotificationRouter::IsNotificationEnable() {
+    return GlobalConfigController::GetSafeData()->NotificationEnable;
+}
 
-void AlarmNotificationRouter::ScheduleNotification(const std::string& title, const std::string& message, int delaySeconds) {
-    _scheduledNotificationIds.push_back(_notificationScheduler.ScheduleReturnNotification(delaySeconds, title, message));
+void AlarmNotificationRouter::ScheduleNotification(const std::string& title, const std::string& message,
+                                                   int delaySeconds) {
+    _scheduledNotificationIds.push_back(
+        _notificationScheduler.ScheduleReturnNotification(delaySeconds, title, message));
 }
 
 void AlarmNotificationRouter::CancelAllScheduledNotifications() {
@@ -68,6 +73,6 @@ void AlarmNotificationRouter::ScheduleRunningCountdowns() {
     for (const EventDataTime& countdown : mediator->GenerateSaveData().EventDataTimes) {
         const Ref<EventSO> event = events->GetEventByTitle(countdown.Title);
         if (countdown.Time <= 0 || !event) continue;
-        ScheduleNotification(event->Notification().Title, event->Notification().Description, countdown.Time);
+        ScheduleNotification(event->Notification.Title, event->Notification.Description, countdown.Time);
     }
 }

@@ -6,7 +6,9 @@
 // Posts a notification at once. Without the permission, and on any error, it is dropped in silence.
 class NotificationModel {
 public:
-    void ShowLocalNotification(const std::string& title, const std::string& body) { ShowAndroidNotification(title, body); }
+    void ShowLocalNotification(const std::string& title, const std::string& body) {
+        ShowAndroidNotification(title, body);
+    }
     void ShowAndroidNotification(const std::string& title, const std::string& body);
 
 private:

@@ -16,7 +16,8 @@ void RequestNotificationPermission::Request() const {
         if (!app.HasActivity) {
             Log::Warning("[RequestNotificationPermission] currentActivity is null, skipping permission request");
         } else if (app.ApiLevel < platform::ApiLevel::kNotificationPermission) {
-            Log::Info("[RequestNotificationPermission] Android version {} < 33, notification permission not required", app.ApiLevel);
+            Log::Info("[RequestNotificationPermission] Android version {} < 33, notification permission not required",
+                      app.ApiLevel);
         } else if (app.HasPermission(kPermission)) {
             Log::Info("[RequestNotificationPermission] POST_NOTIFICATIONS permission already granted");
         } else {

@@ -40,7 +40,9 @@ void SetAsExactlyAsAllowed(const Alarm& alarm, const std::string& id) {
     Log::Info("[ReturnNotificationScheduler] Android {}, canScheduleExactAlarms: {}, triggerTime: {}",
               platform::App().ApiLevel, isAllowed ? "True" : "False", alarm.TriggerTime);
     if (!isAllowed) {
-        Log::Warning("[ReturnNotificationScheduler] Exact alarm permission not granted, using setAndAllowWhileIdle (less accurate)");
+        Log::Warning(
+            "[ReturnNotificationScheduler] Exact alarm permission not granted, using setAndAllowWhileIdle (less "
+            "accurate)");
         SetInexact(alarm, "Failed to setAndAllowWhileIdle");
         Log::Info("[ReturnNotificationScheduler] Scheduled alarm with setAndAllowWhileIdle for notification {}", id);
         return;
@@ -102,8 +104,9 @@ void ReturnNotificationScheduler::CancelAndroidNotification(const std::string& n
 }
 
 void ReturnNotificationScheduler::CancelAllAndroidNotifications() const {
-    Log::Warning("[ReturnNotificationScheduler] Cannot cancel all Android notifications without IDs. "
-                 "Use CancelScheduledNotification with specific ID.");
+    Log::Warning(
+        "[ReturnNotificationScheduler] Cannot cancel all Android notifications without IDs. "
+        "Use CancelScheduledNotification with specific ID.");
 }
 
 std::string ReturnNotificationScheduler::ScheduleReturnNotification(int delaySeconds, const std::string& title,

@@ -17,7 +17,8 @@ public:
     void CancelAllAndroidNotifications() const;
 
     // Gives the new notification's id.
-    std::string ScheduleReturnNotification(int delaySeconds, const std::string& title, const std::string& message) const;
+    std::string ScheduleReturnNotification(int delaySeconds, const std::string& title,
+                                           const std::string& message) const;
     void CancelScheduledNotification(const std::string& id) const { CancelAndroidNotification(id); }
     void CancelAllScheduledNotifications() const { CancelAllAndroidNotifications(); }
 };

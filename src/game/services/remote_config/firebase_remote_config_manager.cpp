@@ -132,7 +132,8 @@ Routine FirebaseRemoteConfigManager::FullRefreshConfig() {
         const bool hasNewValues = platform::RemoteConfig().Activate();
         Shared().LastFetchTime = platform::Device().Now();
         UpdateConfigValues();
-        Log::Info("[FirebaseAdRemoteConfig] {}", hasNewValues ? "New config activated successfully!" : "Using cached config");
+        Log::Info("[FirebaseAdRemoteConfig] {}",
+                  hasNewValues ? "New config activated successfully!" : "Using cached config");
         LogDetailedConfig();
         Shared().IsInitialized = true;
         Shared().OnConfigUpdated.Raise();

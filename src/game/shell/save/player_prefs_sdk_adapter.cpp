@@ -1,6 +1,9 @@
 #include "game/shell/save/player_prefs_sdk_adapter.h"
 
+#include "engine/render/formats/image_file.h"
+#include "engine/render/texture.h"
 #include "platform/device.h"
+#include "platform/http.h"
 #include "platform/preferences.h"
 
 std::string PlayerPrefsSDKAdapter::Language() const { return platform::Device().Language; }
@@ -8,6 +11,18 @@ std::string PlayerPrefsSDKAdapter::Language() const { return platform::Device().
 bool PlayerPrefsSDKAdapter::GetName(std::string& nickname) const {
     nickname.clear();
     return false;
+}
+
+Routine PlayerPrefsSDKAdapter::GetUserSprite(std::function<void(Ref<engine::Sprite>)> action) {
+    // This platform has no accounts, and so no address for the player's picture.
+    const auto request = platform::SendAsync({.Url = ""});
+    const platform::HttpResponse response = co_await request;
+    if (!response.Succeeded()) {
+        Log::Error("Error loading image: {}", response.Error);
+        co_return;
+    }
+    action(engine::CreateSprite(
+        std::make_shared<engine::PixelTexture>(engine::DecodeImage(response.Body, "User picture"))));
 }
 
 void PlayerPrefsSDKAdapter::SaveText(const std::string& text) {

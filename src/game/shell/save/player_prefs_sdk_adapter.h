@@ -2,6 +2,14 @@
 
 #include "game/shell/save/abstract_sdk_adapter.h"
 
+class CoffeeBreakfastView;
+
+namespace platform {
+class AdManager;
+class BannerView;
+struct AdError;
+}  // namespace platform
+
 // Keeps the saved record in the preference store, and drives the ad client.
 class PlayerPrefsSDKAdapter : public AbstractSDKAdapter {
 public:
@@ -30,4 +38,24 @@ private:
     void SetAsideDamagedText(const std::string& text) override;
 
     bool HasKey() const;
+
+    void CreatePreAdOverlay();
+    void StartAdClient();
+    void SubscribeToAds();
+    void LoadInterstitial();
+    void ShowInterstitial() const;
+    void OnInterstitialLoaded();
+    void OnInterstitialFailedToLoad(const platform::AdError& error);
+    void OnInterstitialShown();
+    void OnInterstitialClosed();
+    void OnRewardedCompleted();
+    void OnRewardedClosed();
+
+    Ref<platform::AdManager> _manager;
+    Ref<platform::BannerView> _bannerAd;
+    Ref<CoffeeBreakfastView> _coffeeBreakfastView;
+    bool _isInterstitialLoading = false;
+    bool _isInterstitialReady = false;
+    // Of the rewarded ad that is on screen.
+    std::function<void()> _onWatch;
 };
