@@ -10,6 +10,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/render/window.h"
+#include "platform/alarms.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ void Play(const app::Options& options) {
             if (events.Quit) game.Quit();
             if (game.IsPaused() || game.HasQuit()) {
                 game.SkipRealTime(batch.RealSecondsEach);
+                platform::Alarms().FireDue();
             } else {
                 game.RunFrame(
                     {.RealSeconds = batch.RealSecondsEach, .Draw = left == 1 ? draw : std::function<void()>()});

@@ -9,6 +9,10 @@ namespace {
 
 constinit bool isRunning = false;
 
+struct Focus {
+    bool isHeld = true;
+};
+
 template <typename Hook, typename... Args>
 void Broadcast(Hook hook, Args... args) {
     for (const Ref<SceneObject>& object : Scene::Current().Objects()) {
@@ -93,8 +97,10 @@ void Application::SetPaused(bool paused) {
 }
 
 void Application::SetFocused(bool focused) {
-    if (std::exchange(_isFocused, focused) != focused) Broadcast(&Component::OnFocus, focused);
+    if (std::exchange(State<Focus>().isHeld, focused) != focused) Broadcast(&Component::OnFocus, focused);
 }
+
+bool HasFocus() { return State<Focus>().isHeld; }
 
 void Application::Quit() {
     if (!std::exchange(_hasQuit, true)) Broadcast(&Component::OnQuit);

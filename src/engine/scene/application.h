@@ -41,7 +41,6 @@ public:
     void Quit();
 
     bool IsPaused() const { return _isPaused; }
-    bool IsFocused() const { return _isFocused; }
     bool HasQuit() const { return _hasQuit; }
 
     // Destroys every object now, so that errors on the way out can still be counted. The destructor does it too.
@@ -51,8 +50,10 @@ private:
     void RunPhysicsSteps();
 
     bool _isPaused = false;
-    bool _isFocused = true;
     bool _hasQuit = false;
 };
+
+// What the running Application was last told by SetFocused.
+bool HasFocus();
 
 }  // namespace engine

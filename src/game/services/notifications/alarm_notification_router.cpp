@@ -10,6 +10,8 @@
 void AlarmNotificationRouter::Init() {
     _applicationLifecycleMonitor =
         engine::CreateObject("ApplicationLifecycleMonitor").Add<ApplicationLifecycleMonitor>();
+    // So that at the end it is destroyed first, while the events and the saved record can still be reached.
+    _applicationLifecycleMonitor->Object().SetSiblingIndex(0);
     _applicationLifecycleMonitor->OnApplicationPaused.Add(this, &AlarmNotificationRouter::OnApplicationPaused);
     _applicationLifecycleMonitor->OnApplicationFocused.Add(this, &AlarmNotificationRouter::OnApplicationFocused);
     _applicationLifecycleMonitor->OnDestroyed.Add(this, &AlarmNotificationRouter::OnDestroyed);
