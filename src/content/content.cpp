@@ -8,6 +8,7 @@
 #include "content/scenes/sandbox.h"
 #include "content/scenes/shell.h"
 #include "content/scenes/tutorial.h"
+#include "content/services/services.h"
 #include "content/ui/screen.h"
 #include "content/vehicles/vehicles.h"
 
@@ -17,6 +18,7 @@ void DefineAll() {
     DefineShellAssets();
     DefineTutorial();
     DefineSounds();
+    DefineServices();
     DefineMaterials();
     DefineParameterIcons();
     DefineBlocks();

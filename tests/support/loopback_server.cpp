@@ -16,6 +16,7 @@ struct LoopbackServer::Running {
     };
 
     void Answer(const httplib::Request& request, httplib::Response& response) {
+        isHeld.wait(true);
         const std::scoped_lock lock(mutex);
         Route& route = routes[request.path];
         ++route.requests;
@@ -36,6 +37,7 @@ struct LoopbackServer::Running {
         routes[path] = std::move(route);
     }
 
+    std::atomic<bool> isHeld = false;
     std::mutex mutex;
     std::map<std::string, Route> routes;
     httplib::Server server;
@@ -50,7 +52,15 @@ LoopbackServer::LoopbackServer() : _running(std::make_unique<Running>()) {
         throw std::runtime_error("The server did not start");
 }
 
-LoopbackServer::~LoopbackServer() { _running->server.stop(); }
+LoopbackServer::~LoopbackServer() {
+    SetHeld(false);
+    _running->server.stop();
+}
+
+void LoopbackServer::SetHeld(bool isHeld) {
+    _running->isHeld = isHeld;
+    _running->isHeld.notify_all();
+}
 
 std::string LoopbackServer::Url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(_running->port) + path;

@@ -17,6 +17,8 @@ public:
     void Serve(const std::string& path, const std::string& body, int status = 200);
     // A body that never ends.
     void Stream(const std::string& path, Source source);
+    // While held, requests wait for their answers.
+    void SetHeld(bool isHeld);
     int RequestCount(const std::string& path) const;
 
 private:

@@ -4,7 +4,6 @@
 #include "game/effects/pool/particle_controller.h"
 #include "game/effects/pool/special_particle_spawn_controller.h"
 #include "game/effects/sound/sound_manager.h"
-#include "game/services/events/event_controller.h"
 #include "game/war_ai/ai_controller.h"
 #include "game/weapons/syringes/dublicate_controller.h"
 
@@ -27,8 +26,6 @@ void AddPendingControllers() {
     AddIfMissing<DublicateController>();
 
     AddIfMissing<AiController>();
-
-    AddIfMissing<EventController>();
 }
 
 }  // namespace content

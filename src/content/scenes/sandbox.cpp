@@ -5,6 +5,7 @@
 #include "content/room/room.h"
 #include "content/scenes/pending_controllers.h"
 #include "content/scenes/shell.h"
+#include "content/services/services.h"
 #include "content/ui/screen.h"
 #include "content/vehicles/vehicle_panel.h"
 #include "game/shell/startup/sandbox_game_entry_point.h"
@@ -17,6 +18,7 @@ void BuildSandbox() {
     AddShell();
     AddScreen();
     AddRoom();
+    AddServices();
     AddConstructions();
     AddVehiclePanel();
     AddPendingControllers();

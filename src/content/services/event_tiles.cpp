@@ -39,13 +39,19 @@ void AddEventParts(AbstractEventView& view, SceneObject& face, const TileLayout&
 
 void AddComingSoonParts(SceneObject& face, const TileLayout& layout) {
     kit::AddIcon(face, "Icon", "events/coming_soon", layout.icon);
-    kit::AddLabel(face, "Title", "More events", layout.title, layout.titleSize, layout.alignment).Color = theme::kQuietText;
-    kit::AddLabel(face, "Time", "Coming soon", layout.time, layout.timeSize, layout.alignment).Color = theme::kQuietText;
+    kit::AddLabel(face, "Title", "More events", layout.title, layout.titleSize, layout.alignment).Color =
+        theme::kQuietText;
+    kit::AddLabel(face, "Time", "Coming soon", layout.time, layout.timeSize, layout.alignment).Color =
+        theme::kQuietText;
 }
 
-SceneObject& MakeSmallTile(SceneObject& tile) { return kit::MakeButton(tile, kit::Sized(kSmallTileSize)).Face->Object(); }
+SceneObject& MakeSmallTile(SceneObject& tile) {
+    return kit::MakeButton(tile, kit::Sized(kSmallTileSize)).Face->Object();
+}
 
-SceneObject& MakeFullTile(SceneObject& tile) { return kit::MakePanel(tile, kit::Sized(kFullTileSize), theme::kWell).Object(); }
+SceneObject& MakeFullTile(SceneObject& tile) {
+    return kit::MakePanel(tile, kit::Sized(kFullTileSize), theme::kWell).Object();
+}
 
 void BuildEventView(SceneObject& tile) {
     auto& view = tile.Add<EventView>();

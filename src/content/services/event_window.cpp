@@ -1,7 +1,7 @@
 #include "content/services/events.h"
 
+#include "content/materials/materials.h"
 #include "content/ui/kit.h"
-#include "engine/audio/audio_clip.h"
 #include "game/effects/sound/sound_player.h"
 #include "game/services/carousel/swipe_menu.h"
 #include "game/services/events/event_window.h"
@@ -33,17 +33,20 @@ void AddPages(SceneObject& carousel, SwipeMenu& menu) {
 
 SwipeMenu& AddCarousel() {
     SceneObject& canvas = kit::AddCanvas("Event Carousel Canvas");
-    SceneObject& carousel = kit::AddPanel(canvas, "Event Carousel", {ui::kTop, {0, -theme::kScreenMargin}, kCarouselSize}).Object();
+    SceneObject& carousel =
+        kit::AddPanel(canvas, "Event Carousel", {ui::kTop, {0, -theme::kScreenMargin}, kCarouselSize}).Object();
     auto& menu = carousel.Add<SwipeMenu>();
     AddPages(carousel, menu);
-    kit::AddPictureButton(carousel, "Previous Event Button", "actions/arrow_left", {ui::kMiddleLeft, {theme::kGap, theme::kGap}, kArrowSize})
+    kit::AddPictureButton(carousel, "Previous Event Button", "actions/arrow_left",
+                          {ui::kMiddleLeft, {theme::kGap, theme::kGap}, kArrowSize})
         .Clicked.Add(&menu, &SwipeMenu::SwipeLeft);
-    kit::AddPictureButton(carousel, "Next Event Button", "actions/arrow_right", {ui::kMiddleRight, {-theme::kGap, theme::kGap}, kArrowSize})
+    kit::AddPictureButton(carousel, "Next Event Button", "actions/arrow_right",
+                          {ui::kMiddleRight, {-theme::kGap, theme::kGap}, kArrowSize})
         .Clicked.Add(&menu, &SwipeMenu::SwipeRight);
 
     menu._soundPlayer = carousel.Add<Game::Audio::SoundPlayer>();
     menu._soundPlayer->mode = Game::Audio::SoundPlayer::PlayMode::TwoD;
-    menu._soundPlayer->profile = PAGE;
+    menu._soundPlayer->profile = FindSound("interface/page");
     carousel.Add<SwipeMenuWindow>();
     return menu;
 }
@@ -56,7 +59,8 @@ EventPanel& AddEventPanel(SceneObject& canvas) {
 
     SceneObject& heading = kit::AddBox(object, "Heading", kit::Sized({kFullTileSize.x, kPanelHeadingHeight}));
     kit::AddLabel(heading, "Title", "Events", kit::Fill({.Left = 4}), theme::kTitleText, ui::kMiddleLeft);
-    ui::Button& cross = kit::AddIconButton(heading, "Close Events Button", "actions/close", {ui::kMiddleRight, {}, theme::kSmallButtonSize});
+    ui::Button& cross = kit::AddIconButton(heading, "Close Events Button", "actions/close",
+                                           {ui::kMiddleRight, {}, theme::kSmallButtonSize});
 
     auto& panel = object.Add<EventPanel>();
     panel._cross = cross.Object().Add<EventCloseButton>();

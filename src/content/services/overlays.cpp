@@ -34,7 +34,9 @@ SceneObject& AddCard(SceneObject& parent) {
 void AddMessage(SceneObject& card, std::string_view title, std::string_view text, int lineCount) {
     constexpr float kLineHeight = 40.0f;
     kit::AddLabel(card, "Title", title, kit::Sized({kCardTextWidth, 52}), theme::kTitleText);
-    ui::Label& body = kit::AddLabel(card, "Text", text, kit::Sized({kCardTextWidth, kLineHeight * static_cast<float>(lineCount)}), theme::kBodyText, ui::kTop);
+    ui::Label& body =
+        kit::AddLabel(card, "Text", text, kit::Sized({kCardTextWidth, kLineHeight * static_cast<float>(lineCount)}),
+                      theme::kBodyText, ui::kTop);
     body.Color = theme::kQuietText;
     body.Wraps = true;
 }
@@ -66,7 +68,8 @@ void BuildOfflineOverlay(SceneObject& root) {
 
     auto& checker = root.Add<GameConnectionChecker>();
     checker._content = content;
-    checker._exitMenu = kit::AddTextButton(card, "Retry Button", "Try again", kit::Sized(kActionSize), theme::kPrimaryButton);
+    checker._exitMenu =
+        kit::AddTextButton(card, "Retry Button", "Try again", kit::Sized(kActionSize), theme::kPrimaryButton);
 }
 
 void BuildAdDisplay(SceneObject& root) {
@@ -78,9 +81,12 @@ void BuildAdDisplay(SceneObject& root) {
     ui::Image& backdrop = kit::AddScrim(root, "Fullscreen Ad");
     backdrop.Color = theme::kOutline;
     display.Fullscreen = backdrop.Object();
-    SceneObject& frame = kit::AddBox(backdrop.Object(), "Frame", kit::Fill({theme::kScreenMargin, theme::kScreenMargin, kBarHeight, theme::kScreenMargin}));
+    SceneObject& frame =
+        kit::AddBox(backdrop.Object(), "Frame",
+                    kit::Fill({theme::kScreenMargin, theme::kScreenMargin, kBarHeight, theme::kScreenMargin}));
     display.FullscreenPicture = kit::AddBox(frame, "Picture", {}).Add<ui::RawImage>();
-    kit::AddLabel(backdrop.Object(), "Title", "Advertisement", {ui::kTop, {}, {kCardTextWidth, kBarHeight}}).Color = theme::kQuietText;
+    kit::AddLabel(backdrop.Object(), "Title", "Advertisement", {ui::kTop, {}, {kCardTextWidth, kBarHeight}}).Color =
+        theme::kQuietText;
     display.CloseButton = kit::AddIconButton(backdrop.Object(), "Close Ad Button", "actions/close",
                                              {ui::kTopRight, Vec2(-theme::kScreenMargin), theme::kSmallButtonSize});
 }
@@ -110,7 +116,8 @@ void AddReviewPrompt() {
     SceneObject& actions = kit::AddRow(card, "Actions", {}, theme::kScreenMargin).Object();
     const auto close = [&panel] { panel.SetActive(false); };
     kit::AddTextButton(actions, "No Review Button", "No, thanks", kit::Sized(kActionSize)).Clicked.Add(&panel, close);
-    ui::Button& rate = kit::AddTextButton(actions, "Review Button", "Rate the game", kit::Sized(kActionSize), theme::kPrimaryButton);
+    ui::Button& rate =
+        kit::AddTextButton(actions, "Review Button", "Rate the game", kit::Sized(kActionSize), theme::kPrimaryButton);
     rate.Clicked.Add(&review, &WriteReview::ShowReview);
     rate.Clicked.Add(&panel, close);
 }

@@ -9,6 +9,13 @@
 #include "game/interaction/spawning/item_router.h"
 #include "game/interaction/spawning/tap_to_spawn.h"
 #include "game/interaction/tools/tool_ui_router.h"
+#include "game/services/ads/ad_router.h"
+#include "game/services/carousel/swipe_menu_router.h"
+#include "game/services/connection/game_connection_checker.h"
+#include "game/services/events/event_router.h"
+#include "game/services/notifications/alarm_notification_router.h"
+#include "game/services/notifications/push_notification_router.h"
+#include "game/services/remote_config/firebase_router.h"
 #include "game/shell/config/config_routers.h"
 #include "game/shell/loop/update_router.h"
 #include "game/shell/save/clear_save_router.h"
@@ -40,9 +47,9 @@ RouterList SandboxGameEntryPoint::Routers() {
 
     Append<CameraRouter>(routers);
 
-    // Append<ConnectionRouter>(routers);
+    Append<ConnectionRouter>(routers);
 
-    // Append<FirebaseRouter>(routers);
+    Append<FirebaseRouter>(routers);
 
     // Append<ToolRouter>(routers);
 
@@ -64,19 +71,19 @@ RouterList SandboxGameEntryPoint::Routers() {
 
     Append<ToolUiRouter>(routers);
 
-    // Append<PushNotificationRouter>(routers);
+    Append<PushNotificationRouter>(routers);
 
-    // Append<AlarmNotificationRouter>(routers);
+    Append<AlarmNotificationRouter>(routers);
 
     Append<EducationRouter>(routers);
 
     // Append<AnimationRecorderRouter>(routers);
 
-    // Append<EventRouter>(routers);
+    Append<EventRouter>(routers);
 
-    // Append<SwipeMenuRouter>(routers);
+    Append<SwipeMenuRouter>(routers);
 
-    // Append<AdRouter>(routers);
+    Append<AdRouter>(routers);
 
     Append<DragDropRouter>(routers);
 

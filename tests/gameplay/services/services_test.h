@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/application.h"
+#include "support/game/game_test.h"
+#include "support/loopback_server.h"
+#include "support/recording_services.h"
+#include "support/temp_folder.h"
+
+// The real game with a data folder that lasts across restarts, a server on loopback and a recording system.
+class ServicesTest : public GameTest {
+protected:
+    ServicesTest() {
+        Desktop().DataDir = folder / "data";
+        options.BeforeScene = [this] { system.Install(); };
+    }
+
+    platform::DesktopOptions& Desktop() { return options.Game.Desktop; }
+
+    // Lets other threads work while frames run in which no time passes.
+    bool Await(const std::function<bool()>& isDone) {
+        engine::Application& game = Play().Engine();
+        return Eventually(isDone, [&game] { game.RunFrame({.Seconds = 0.0f}); });
+    }
+
+    bool AwaitLog(std::string_view text, int count = 1) {
+        return Await([&] { return Logged(text) >= count; });
+    }
+
+    // In a few long frames.
+    void Skip(int seconds) {
+        for (int frame = 0; frame < seconds * 2; ++frame) Play().Engine().RunFrame({.RealSeconds = 0.5f});
+    }
+
+    static bool IsShown(std::string_view name) { return static_cast<bool>(engine::FindObject(name)); }
+
+    TempFolder folder;
+    LoopbackServer server;
+    RecordingServices system;
+};
