@@ -1,14 +1,21 @@
 #pragma once
 
-#include <memory>
-
 #include "game/constructions/blocks/block_view_set.h"
 
-// Keeps the clusters as they were at the registry's last rebuild.
+class PhysicsGizmos;
+
+// Keeps the clusters as they were at the registry's last rebuild, and marks their blocks.
 class InAirBlocksCollection : public Component {
 public:
-    const std::vector<std::shared_ptr<BlockViewSet>>& AllClusters() const { return _allClusters; }
+    const BlockSets& AllClusters() const { return _allClusters; }
+
+    void OnCreate() override;
 
 private:
-    std::vector<std::shared_ptr<BlockViewSet>> _allClusters;
+    void OnUpdate();
+    static void RemoveAllJoints();
+    void ConnectAllClustersWithJoints();
+
+    Ref<PhysicsGizmos> _physicsGizmos;
+    BlockSets _allClusters;
 };

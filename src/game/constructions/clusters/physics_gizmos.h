@@ -1,20 +1,73 @@
 #pragma once
 
-#include <memory>
+#include <optional>
+#include <string>
 
-#include "game/constructions/blocks/block_view_set.h"
+#include "game/constructions/clusters/block_survey.h"
+#include "game/shell/router.h"
 #include "game/shell/scene_singleton.h"
+#include "game/shell/window.h"
 
-// The registry of clusters: the groups of blocks that touch.
+class BaseItemView;
+
+// The registry of clusters: the groups of blocks that touch. It rebuilds them when a block comes or goes and when a
+// collapse asks for it; in between they stay as they were, wherever the blocks move.
 class PhysicsGizmos : public SceneSingleton<PhysicsGizmos> {
 public:
-    const std::vector<std::shared_ptr<BlockViewSet>>& Clusters() const { return _clusters; }
+    Event<> Updated;
+    // Only for clusters that are put in by hand, between rebuilds.
+    Event<SharedBlockSet> ClusterAdded;
+    Event<SharedBlockSet> ClusterRemoved;
+    // These never seed a cluster.
+    BlockList ToRemoveBlocks;
+
+    const BlockSets& Clusters() const { return _clusters; }
+    // Changes whenever the clusters, or what their blocks know of one another, may have changed.
+    int Revision() const { return _revision; }
     // The members of the block's cluster; empty when it is in none.
     BlockList GetBlocks(Ref<BlockView> blockView) const;
-    std::shared_ptr<BlockViewSet> FindClusterContainingBlock(Ref<BlockView> block) const;
+    SharedBlockSet FindClusterContainingBlock(Ref<BlockView> block) const { return FirstSetHolding(_clusters, block); }
+
+    // Rescans the blocks and rebuilds the clusters. Without any block, nothing happens.
+    void UpdateBlocksList(bool resetCollapsedLeverClusters);
+    // The next rebuild leaves these out.
+    void AddBlocksToRemove(BlockList blocksToRemove) { _blocksToRemove = std::move(blocksToRemove); }
     // A block has stopped being a placement ghost, and joins the cluster that it touches.
     void OnBlockPlaced(Ref<BlockView> block);
+    // Makes the set a cluster of its own, taking its members out of theirs.
+    void AddCollapsedLeverCluster(const SharedBlockSet& collapsedLeverCluster, bool isCollapsed);
+    void RemoveEmptyElementsFromClusters();
+
+    // False, and no change, when the set is empty or one of its blocks is in no cluster.
+    bool CreateClusterFromExistingBlocks(const SharedBlockSet& newCluster);
+    bool CanCreateClusterFromBlocks(const BlockList& blocks) const;
+    // These two give a set that is not registered; null when nothing is asked for, or something is not found.
+    SharedBlockSet CreateClusterFromBlockNames(const std::vector<std::string>& blockNames) const;
+    SharedBlockSet CreateClusterFromPositions(const std::vector<Vec2>& positions, float tolerance) const;
+    std::optional<BlockList> GetClusterBlocks(int clusterIndex) const;
+    std::unordered_map<Ref<BlockView>, SharedBlockSet> GetBlocksClusterInfo(const BlockList& blocks) const;
+
+    void OnStart() override;
+    void OnDrawGizmos() override;
 
 private:
-    std::vector<std::shared_ptr<BlockViewSet>> _clusters;
+    void OnItemAdded(Ref<BaseItemView> item);
+    void OnItemRemove(Ref<BaseItemView> item);
+    void FindClusters(bool preserveCollapsedLeverClusters);
+    void InsertCluster(const SharedBlockSet& cluster);
+    void MarkEdited();
+
+    BlockSets _clusters;
+    BlockList _allBlocks;
+    BlockList _blocksToRemove;
+    BlockSurvey _survey;
+    int _revision = 0;
+    bool _isUpdating = false;
+};
+
+class PhysicsGizmosWindow : public AbstractWindowUi {};
+
+class PhysicsGizmosRouter : public IRouter {
+public:
+    void Init() override {}
 };

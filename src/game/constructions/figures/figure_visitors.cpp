@@ -1,0 +1,40 @@
+#include "game/constructions/figures/figure_visitors.h"
+
+#include "game/constructions/blocks/block_view.h"
+#include "game/constructions/figures/welding.h"
+
+namespace {
+
+Ref<BlockView> RootOf(const BlockView& block) { return block.Object().Root().Get<BlockView>(); }
+
+void WeldCluster(BlockView& block, const WeldOptions& options) {
+    const BlockList blocks = ConstructionOf(block);
+    if (!blocks.empty()) Weld(blocks, block, options);
+}
+
+}  // namespace
+
+void RemoveFromClusterVisitor::Visit(BlockView& block) {
+    if (!_isSpecial) {
+        Dissolve(ConstructionOf(block), Aggregators::Destroy);
+    } else if (const Ref<BlockView> root = RootOf(block)) {
+        Dissolve(FigureOf(*root), Aggregators::Destroy);
+    }
+}
+
+void DeleteItemVisistor::Visit(BlockView& block) {
+    Log::Error("{} DeleteItemVisistor {}", _isSpecial ? "s p e c i a l" : "s i m p l e", block.Name());
+    if (const Ref<BlockView> root = RootOf(block); root && _isSpecial) {
+        Log::Error("CLUSTER {}  {}", TextForm(root), FigureOf(*root).size());
+    }
+    RemoveFromClusterVisitor::Visit(block);
+}
+
+void DragItemVisitor::Visit(BlockView& block) {
+    Log::Error("DragItemVisitor {}", block.Name());
+    WeldCluster(block, {.destroyJointsAtOnce = false, .alwaysAddAggregator = true, .copyOwnParameters = true});
+}
+
+void DragAfterDestroyItemVisitor::Visit(BlockView& block) { WeldCluster(block, {}); }
+
+void DragAfterRemoveFromClusterVisitor::Visit(BlockView& block) { Dissolve(ConstructionOf(block)); }

@@ -1,0 +1,102 @@
+#include "game/constructions/figures/welding.h"
+
+#include "engine/physics/physics.h"
+#include "game/constructions/blocks/block_view.h"
+#include "game/constructions/clusters/physics_gizmos.h"
+#include "game/entities/blocks/block_hierarchy.h"
+#include "game/entities/blocks/parent_collider_aggregator.h"
+#include "game/entities/core/physical_entity_2d.h"
+#include "game/entities/parameters/entity_parameters.h"
+
+using Game::Core::EntityParameters;
+using Game::Core::PhysicalEntity2D;
+
+namespace {
+
+void RestoreBody(SceneObject& object) {
+    const auto entity = object.Get<PhysicalEntity2D>();
+    if (!entity) return;
+    try {
+        entity->AddRigidbody();
+    } catch (const std::exception& error) {
+        Log::Error("Failed to add Rigidbody to {}: {}", object.Name, error.what());
+    }
+}
+
+void Detach(SceneObject& object) {
+    if (const auto box = object.Get<engine::BoxCollider>()) box->SetTrigger(false);
+    RestoreBody(object);
+    object.SetParent(nullptr);
+    object.SetLayer(engine::Layers::kDefault);
+}
+
+void DropColliderCopies(SceneObject& object, Aggregators aggregators) {
+    for (const auto& aggregator : object.GetAll<ParentColliderAggregator>()) {
+        if (aggregators == Aggregators::Destroy) {
+            aggregator->RemoveColliders();
+            engine::DestroyComponentNow(aggregator);
+        } else {
+            aggregator->ReloadColliders();
+        }
+    }
+}
+
+void Attach(SceneObject& object, SceneObject& root, const WeldOptions& options) {
+    const auto destroy = options.destroyJointsAtOnce ? engine::DestroyComponentNow : engine::DestroyComponent;
+    destroy(object.Get<engine::TargetJoint>());
+    if (const auto box = object.Get<engine::BoxCollider>()) box->SetTrigger(true);
+    object.SetParent(root);
+    if (const auto entity = object.Get<PhysicalEntity2D>()) entity->RemoveRigidbody();
+}
+
+ParameterList InheritedParameters(Ref<BlockView> formerRoot, Ref<BlockView> root, const WeldOptions& options) {
+    if (options.parameters) return *options.parameters;
+    if (!formerRoot || (formerRoot == root && !options.copyOwnParameters)) return {};
+    const auto source = formerRoot->Get<EntityParameters>();
+    return source ? source->parameters : ParameterList{};
+}
+
+}  // namespace
+
+Ref<BlockView> Dissolve(const BlockList& blocks, Aggregators aggregators) {
+    const BlockList existing = Existing(blocks);
+    Ref<BlockView> formerRoot;
+    for (const Ref<BlockView>& block : existing) {
+        if (!block->Object().Parent()) formerRoot = block;
+        Detach(block->Object());
+    }
+    // Only now has every root lost the children that its copies stood for.
+    for (const Ref<BlockView>& block : existing) DropColliderCopies(block->Object(), aggregators);
+    return formerRoot;
+}
+
+void Weld(const BlockList& blocks, Ref<BlockView> root, const WeldOptions& options) {
+    const Ref<BlockView> formerRoot = Dissolve(blocks);
+    if (!root) return;
+    SceneObject& carrier = root->Object();
+    // A root that is going would take the others with it.
+    if (carrier.IsMarkedForDestruction()) return;
+    if (carrier.Parent()) Dissolve({root});
+
+    for (const Ref<BlockView>& block : blocks) {
+        if (block && block != root) Attach(block->Object(), carrier, options);
+    }
+    carrier.SetLayer(engine::Layers::kDefault);
+    if (options.alwaysAddAggregator) carrier.Add<ParentColliderAggregator>();
+    carrier.GetOrAdd<ParentColliderAggregator>().ReloadColliders();
+
+    const ParameterList inherited = InheritedParameters(formerRoot, root, options);
+    if (const auto own = carrier.Get<EntityParameters>(); own && !inherited.empty()) own->Clone(inherited);
+}
+
+BlockList FigureOf(const BlockView& root) { return root.GetAllInChildren<BlockView>(Inactive::Include); }
+
+BlockList ConstructionOf(Ref<BlockView> block) {
+    const BlockList cluster = PhysicsGizmos::Instance()->GetBlocks(block);
+    BlockViewSet construction;
+    construction.UpdateBlocks(cluster);
+    for (const Ref<BlockView>& member : cluster) {
+        if (member && IsFigureRoot(member->Object())) construction.AddAll(FigureOf(*member));
+    }
+    return std::move(construction.blocks);
+}
