@@ -11,8 +11,8 @@ TEST(BlockAngles, AgreeWhenTheyFoldToTheSame) {
     const struct {
         float a, b;
         bool agree;
-    } cases[] = {{0, 180, true},   {90, 270, true}, {-0.2f, 0.2f, true}, {720, 0, true},
-                 {100, 80, true},  {0, 90, false},  {10, 11, false},     {45, -45, false}};
+    } cases[] = {{0, 180, true},  {90, 270, true}, {-0.2f, 0.2f, true}, {720, 0, true},
+                 {100, 80, true}, {0, 90, false},  {10, 11, false},     {45, -45, false}};
     for (const auto& [a, b, agree] : cases) EXPECT_EQ(BlockView::CheckRotationDifference(a, b), agree) << a << " " << b;
 }
 

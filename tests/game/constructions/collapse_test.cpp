@@ -17,7 +17,9 @@ protected:
             block->Block(), {amount, Vec2(), Vec2(), Game::Core::DamageCause::kExplosion, nullptr}, nullptr);
     }
 
-    static float Wounds(Ref<BlockView> block) { return block->Block()->Health->maxHP - block->Block()->Health->CurrentHP; }
+    static float Wounds(Ref<BlockView> block) {
+        return block->Block()->Health->maxHP - block->Block()->Health->CurrentHP;
+    }
 };
 
 TEST_F(Collapse, DeletingALivingBlockStartsNone) {

@@ -21,7 +21,10 @@ Ref<BlockView> FigureRootOf(BlockView& block) {
 
 void MoveBlocksRouter::Init() {
     _physicalEntityControls = engine::Find<PhysicalEntityControls>();
-    ItemController::Instance()->GetGrabbed<MoveGrabbed>()->StartMoved.Add(this, &MoveBlocksRouter::OnStartTake);
+    const Ref<ItemController> items = ItemController::Instance();
+    if (const Ref<MoveGrabbed> tool = items ? items->GetGrabbed<MoveGrabbed>() : nullptr) {
+        tool->StartMoved.Add(this, &MoveBlocksRouter::OnStartTake);
+    }
 }
 
 void MoveBlocksRouter::OnStartTake(Ref<Game::Core::PhysicalEntity2D> obj) {

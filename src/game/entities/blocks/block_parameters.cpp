@@ -67,7 +67,9 @@ void BlockParameters::ApplyFreeze() {
         SetLocked(false);
         return;
     }
-    const auto figure = FindLargestFigureInCluster(view);
+    auto figure = FindLargestFigureInCluster(view);
+    // A hole can cut a welded block off from its root's cluster. Locked alone, it would still be carried about.
+    if (!figure && view && IsWeldedBlock(Object())) figure = Object().Root().Get<BlockView>();
     if (const auto root = figure ? figure->Get<Block>() : nullptr) {
         // Dissolves the figure and then locks each of its blocks, this one included.
         FreezeBlocksController::Instance()->Unfreeze(root);

@@ -1,6 +1,10 @@
 #include "game/shell/startup/sandbox_game_entry_point.h"
 
 #include "game/characters/ragdoll/ragdoll_balance_router.h"
+#include "game/constructions/explosions/boom_router.h"
+#include "game/constructions/figures/destroy_router.h"
+#include "game/constructions/figures/freeze_router.h"
+#include "game/constructions/figures/move_blocks_router.h"
 #include "game/interaction/camera/camera_controls.h"
 #include "game/interaction/inventory/tab_routers.h"
 #include "game/interaction/inventory/ui_item_router.h"
@@ -103,13 +107,13 @@ RouterList SandboxGameEntryPoint::Routers() {
 
     // Append<VibrationRouter>(routers);
 
-    // Append<FreezeRouter>(routers);
+    Append<FreezeRouter>(routers);
 
-    // Append<DestroyRouter>(routers);
+    Append<DestroyRouter>(routers);
 
-    // Append<MoveBlocksRouter>(routers);
+    Append<MoveBlocksRouter>(routers);
 
-    // Append<BoomRouter>(routers);
+    Append<BoomRouter>(routers);
 
     // Append<SyringeRouter>(routers);
 
