@@ -1,4 +1,5 @@
 #include "game/constructions/clusters/in_air_blocks_collection.h"
+#include "game/weapons/bombs/bomb.h"
 #include "support/game/construction_test.h"
 
 using testing::ElementsAre;
@@ -33,7 +34,8 @@ TEST_F(Clusters, AScanFindsNeighborsDownUpRightLeftAndTheSupport) {
 }
 
 TEST_F(Clusters, BombsAndTurnedBlocksAreNobodysNeighbors) {
-    const BlockList blocks = BuildPlan({"#T"});
+    const BlockList blocks = BuildPlan({"##"});
+    blocks[1]->Object().Add<Bomb>();
     const Ref<BlockView> turned = PutBlock("Stone", Cell(0, 1), 90.0f);
     EXPECT_THAT(blocks[0]->Blocks(), IsEmpty());
     EXPECT_THAT(turned->Blocks(), IsEmpty());

@@ -130,5 +130,3 @@ void BlockView::DropColliderCopies() {
     for (std::size_t i = 1; i < boxes.size(); ++i) engine::DestroyComponentNow(boxes[i]);
     if (const auto aggregator = Object().Parent()->Get<ParentColliderAggregator>()) aggregator->ReloadColliders();
 }
-
-std::string TextForm(Ref<BlockView> block) { return block ? block->Name() + " (BlockView)" : "null"; }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
 #include "game/constructions/blocks/block_view_set.h"
 #include "game/entities/core/base_item_view.h"
@@ -73,6 +72,3 @@ private:
     Ref<class Block> _block;
     std::vector<int> _availableMasks;
 };
-
-// For the log; also takes a destroyed block.
-std::string TextForm(Ref<BlockView> block);

@@ -8,6 +8,7 @@
 #include "game/constructions/structure/draw_towers.h"
 #include "game/constructions/structure/lever_search.h"
 #include "game/entities/blocks/block.h"
+#include "game/interaction/items/describe.h"
 #include "game/interaction/items/item_controller.h"
 #include "game/shell/config/global_config_controller.h"
 #include "game/weapons/bombs/bomb.h"
@@ -40,9 +41,10 @@ Ref<BlockView> ApplyFreezeToCluster(const BlockViewSet& cluster) {
     ClearMarks(cluster);
     const BlockList blocks = Existing(cluster.blocks);
     const Ref<BlockView> mainBlock = FindMainBlockForFreeze(blocks);
+    const std::string mainText = Describe(mainBlock);
     for (const Ref<BlockView>& block : blocks) {
         if (block->Block()) block->Block()->isCollapsedLever = true;
-        Log::Error("ITEM: {}  / {}", TextForm(block), TextForm(mainBlock));
+        Log::Error("ITEM: {} (BlockView)  / {}", block->Name(), mainText);
     }
     if (mainBlock && mainBlock->HasFrozenBody()) PressFreeze(mainBlock);
     return mainBlock;

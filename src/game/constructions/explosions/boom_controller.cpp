@@ -1,6 +1,7 @@
 #include "game/constructions/explosions/boom_controller.h"
 
 #include "game/entities/core/physical_entity_2d.h"
+#include "game/interaction/items/describe.h"
 
 using Game::Core::PhysicalEntity2D;
 
@@ -18,7 +19,7 @@ void BoomController::AddToExplode(Ref<PhysicalEntity2D> entity, const Game::Core
         return;
     }
     _boom = boom;
-    Log::Error("ADD TO EXPLODE.. {} (PhysicalEntity2D)", entity->Name());
+    Log::Error("ADD TO EXPLODE.. {}", Describe(entity));
     _entitiesToExplode.push_back({entity, damageInfo});
     _isTimeReset = true;
     _time = _boomDelay;

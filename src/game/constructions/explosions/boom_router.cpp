@@ -8,6 +8,7 @@
 #include "game/constructions/figures/welding.h"
 #include "game/entities/blocks/block_hierarchy.h"
 #include "game/entities/core/physical_entity_2d.h"
+#include "game/interaction/items/describe.h"
 #include "game/shell/loop/coroutine_controller.h"
 
 namespace {
@@ -63,7 +64,7 @@ Routine BoomRouter::Explosion() {
 void BoomRouter::Explode(const BlockList& toRemoveBlocks) {
     for (const Ref<BlockView>& block : toRemoveBlocks) {
         if (!IsFigureRoot(block->Object())) continue;
-        Log::Error("DESTORY BLOCK {} / {}", TextForm(block), toRemoveBlocks.size());
+        Log::Error("DESTORY BLOCK {} / {}", Describe(block), toRemoveBlocks.size());
         DestroyMainBlock(*block, toRemoveBlocks);
     }
 }

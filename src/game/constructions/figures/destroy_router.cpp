@@ -8,26 +8,27 @@
 #include "game/entities/blocks/tnt_block_view.h"
 #include "game/entities/parameters/entity_parameters.h"
 #include "game/interaction/grab/physical_entity_controls.h"
+#include "game/interaction/items/describe.h"
 #include "game/interaction/items/item_controller.h"
 #include "game/shell/loop/coroutine_controller.h"
 
 namespace {
 
-// Its first neighbour among the blocks. One that is about to go itself is passed over.
-Ref<BlockView> FindHeir(const BlockView& root, const BlockList& blocks) {
-    for (const Ref<BlockView>& neighbor : root.Blocks()) {
-        if (!neighbor->IsDead() && Holds(blocks, neighbor)) return neighbor;
-    }
-    return {};
+// The first of the candidates that is among the blocks, and is not about to go itself.
+Ref<BlockView> FindHeir(const BlockView& root, const BlockList& candidates, const BlockList& blocks) {
+    const auto found = std::ranges::find_if(candidates, [&](Ref<BlockView> block) {
+        return block.Get() != &root && !block->IsDead() && Holds(blocks, block);
+    });
+    return found == candidates.end() ? nullptr : *found;
 }
 
 // The figure goes on as it was moving.
-void HandOver(BlockView& root, const BlockList& blocks) {
+void HandOver(BlockView& root, const BlockList& blocks, const BlockList& candidates) {
     const Ref<engine::RigidBody> body = root.Body();
     const Vec2 velocity = body ? body->Velocity() : Vec2();
     const float spin = body ? body->AngularVelocity() : 0.0f;
 
-    const Ref<BlockView> heir = FindHeir(root, blocks);
+    const Ref<BlockView> heir = FindHeir(root, candidates, blocks);
     Weld(blocks, heir, {.destroyJointsAtOnce = false});
     if (!heir || !heir->Body()) return;
     heir->Body()->SetVelocity(velocity);
@@ -51,8 +52,9 @@ void DestroyRouter::OnBlockRemoved(Ref<BaseItemView> item) {
     if (!isExploding && !view->IsGridLocked()) {
         CoroutineController::Instance()->RunCoroutine(Wait(view));
     } else if (IsFigureRoot(view->Object())) {
-        // Whatever else touches the figure is left to the collapse.
-        HandOver(*view, FigureOf(*view));
+        // A blast may have killed all of the root's neighbours. What only touches the figure is left to the collapse.
+        const BlockList figure = FigureOf(*view);
+        HandOver(*view, figure, figure);
     }
 }
 
@@ -61,14 +63,14 @@ Routine DestroyRouter::Wait(Ref<BlockView> blockView) {
     const ParameterList entityParams = parameters ? parameters->parameters : ParameterList();
     if (IsFigureRoot(blockView->Object())) {
         const BlockList construction = ConstructionOf(blockView);
-        HandOver(*blockView, construction.empty() ? FigureOf(*blockView) : construction);
+        HandOver(*blockView, construction.empty() ? FigureOf(*blockView) : construction, blockView->Blocks());
     }
 
     co_await engine::Frames(2);
-    Log::Error("COLLSAPSE {}", TextForm(blockView));
+    Log::Error("COLLSAPSE {}", Describe(blockView));
     // Only a block that was unregistered without being destroyed is still here.
     if (!blockView) co_return;
-    Log::Error("BLOOOCK {}", TextForm(blockView));
+    Log::Error("BLOOOCK {}", Describe(blockView));
     Collapse(blockView, entityParams);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/constructions/blocks/block_view.h"
 #include "game/constructions/figures/welding.h"
+#include "game/interaction/items/describe.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void RemoveFromClusterVisitor::Visit(BlockView& block) {
 void DeleteItemVisistor::Visit(BlockView& block) {
     Log::Error("{} DeleteItemVisistor {}", _isSpecial ? "s p e c i a l" : "s i m p l e", block.Name());
     if (const Ref<BlockView> root = RootOf(block); root && _isSpecial) {
-        Log::Error("CLUSTER {}  {}", TextForm(root), FigureOf(*root).size());
+        Log::Error("CLUSTER {}  {}", Describe(root), FigureOf(*root).size());
     }
     RemoveFromClusterVisitor::Visit(block);
 }

@@ -12,10 +12,12 @@ public:
     void Visit(CharacterView& character) override;
 };
 
+// A placed character gets its weight back, and a placed block joins the construction that it touches.
 class PlaceItemVisitor : public IBaseItemVisitor {
 public:
     using IBaseItemVisitor::Visit;
     void Visit(CharacterView& character) override;
+    void Visit(BlockView& block) override;
 };
 
 // Gives an item an opacity: a character fades to it, anything else takes it at once.
