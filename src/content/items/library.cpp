@@ -1,7 +1,8 @@
 #include "content/items/library.h"
 
-#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/entities/core/base_item_view.h"
+#include "game/interaction/grab/crosshair_view.h"
 #include "game/interaction/library/library_item.h"
 
 namespace content {
@@ -12,6 +13,18 @@ std::string TemplatePath(const ItemListing& listing) { return fmt::format("Items
 std::string AssetPath(const ItemListing& listing) {
     const std::string prefix = listing.Order > 0 ? fmt::format("{:02}_", listing.Order) : "";
     return fmt::format("Library/{}/{}{}", ItemTypeName(listing.Type), prefix, listing.Name);
+}
+
+// What is small enough to be aimed shows the point that it turns about.
+bool HasCrosshair(ItemType type) {
+    return type == ItemType::Weapon || type == ItemType::Firearm || type == ItemType::Syringes;
+}
+
+void AddCrosshair(SceneObject& root) {
+    SceneObject& mark = root.AddChild("Crosshair");
+    mark.SetActive(false);
+    mark.Add<engine::SpriteRenderer>(engine::LoadSprite("effects/crosshair")).SortingLayer = "Foreground";
+    root.Add<CrosshairView>()._image = mark;
 }
 
 template <typename Item>
@@ -31,7 +44,10 @@ void DefineAsset(const ItemListing& listing) {
 }  // namespace
 
 void DefineItem(const ItemListing& listing, engine::Template::Builder build) {
-    engine::DefineTemplate(TemplatePath(listing), std::move(build));
+    engine::DefineTemplate(TemplatePath(listing), [build = std::move(build), type = listing.Type](SceneObject& root) {
+        build(root);
+        if (HasCrosshair(type)) AddCrosshair(root);
+    });
     switch (listing.Type) {
         case ItemType::Character: return DefineAsset<CharacterLibraryItem>(listing);
         case ItemType::Weapon: return DefineAsset<WeaponLibraryItem>(listing);

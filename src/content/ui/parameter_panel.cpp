@@ -20,7 +20,9 @@ constexpr float kLineHeight = 50.0f;
 constexpr float kSliderHeight = 34.0f;
 constexpr float kRowGap = 4.0f;
 constexpr float kTextIndent = 58.0f;
-constexpr Vec2 kPanelSize{320.0f, 516.0f};
+// Its height follows the rows.
+constexpr Vec2 kPanelSize{kRowWidth + 2.0f * theme::kPadding, 500.0f};
+constexpr float kCloseButtonOverhang = 0.6f;
 constexpr float kGapToItem = 90.0f;
 // Row icons are laid out at this size, and scaled down by their frame.
 constexpr Vec2 kIconSize{115.38f, 115.38f};
@@ -98,6 +100,9 @@ void AddParameterPanel() {
 
     ui::ScrollView& rows = kit::AddScrollView(panel, "Rows", kit::Fill(ui::Insets::All(theme::kPadding)));
     rows.Content->Get<ui::StackLayout>()->Spacing = kRowGap;
+    // The longest list there is fits on the screen.
+    rows.Scrollbar->Object().SetActive(false);
+    rows.Viewport->Stretch();
 
     auto& parameters = panel.Add<EntityParametersUI>();
     parameters.panel = panel.Get<ui::Box>();
@@ -109,7 +114,7 @@ void AddParameterPanel() {
     parameters.pickMask = PickableLayers();
     parameters.sideGap = kGapToItem;
 
-    const kit::Spot corner{ui::kTopRight, theme::kSmallButtonSize * 0.5f, theme::kSmallButtonSize};
+    const kit::Spot corner{ui::kTopRight, theme::kSmallButtonSize * kCloseButtonOverhang, theme::kSmallButtonSize};
     kit::AddIconButton(panel, "Close Parameters Button", "actions/close", corner)
         .Clicked.Add(&parameters, &EntityParametersUI::ClosePanel);
 }

@@ -12,6 +12,10 @@
 namespace content {
 namespace {
 
+// The list is as wide as the button above it.
+constexpr float kToolGap = 6.0f;
+constexpr Vec2 kToolSize{theme::kButtonSize.x - 2.0f * kToolGap, theme::kButtonSize.y - kToolGap};
+
 struct ToolKind {
     ToolModeType type;
     std::string_view name;
@@ -35,10 +39,12 @@ void AddToolPanel(SceneObject& canvas) {
     selected._button = current;
     selected._icon = current.GetAllInChildren<ui::Image>().back();
 
-    SceneObject& list = kit::AddColumn(panel, "Tool List", screen::kToolList, theme::kGap / 2).Object();
+    ui::StackLayout& column = kit::AddColumn(panel, "Tool List", screen::kToolList, kToolGap);
+    SceneObject& list = kit::Back(column);
+    column.Padding = ui::Insets::All(kToolGap);
     list.Add<ToolUiContainer>();
     for (const ToolKind& tool : kTools) {
-        ui::Button& button = kit::AddIconButton(list, std::string(tool.name), tool.icon);
+        ui::Button& button = kit::AddIconButton(list, std::string(tool.name), tool.icon, kit::Sized(kToolSize));
         SoundOnClick(button);
         button.Object().Add<ToolUiButton>().Type = tool.type;
     }

@@ -105,8 +105,8 @@ void EntityParametersUI::TryOpenAt(Vec2 screenPos) {
     if (!tapped || !tapped->Get<EntityParameters>() || !IsMoveToolSelected() || !IsSettled(*tapped)) return;
 
     entity = tapped;
-    PositionPanelAtWorld(point, screenOffset);
     OpenPanel(tapped->Object());
+    PositionPanelAtWorld(point, screenOffset);
 }
 
 void EntityParametersUI::PositionPanelAtWorld(Vec2 worldPos, Vec2 offsetPixels) {
@@ -161,6 +161,7 @@ void EntityParametersUI::RefreshPanelContent(const SceneObject& target) {
         param.type == EntityParamType::Slider ? CreateParameterSlider(param, parameters)
                                               : CreateParameterButton(param, parameters);
     }
+    FitPanelToRows();
     ScrollToTop();
     StartRoutine(ScrollToTopNextFrame());
 }
@@ -174,6 +175,13 @@ void EntityParametersUI::CreateParameterSlider(const EntityParam& param, EntityP
     row.value = param.value;
     row.minValue = param.range.x;
     row.maxValue = param.range.y;
+}
+
+void EntityParametersUI::FitPanelToRows() {
+    if (!panel) return;
+    ui::UpdateCanvases();
+    const float frame = panel->Height() - content->ParentBox()->Height();
+    panel->SetSize(ui::kVertical, std::min(content->Height() + frame, panel->ParentBox()->Height()));
 }
 
 void EntityParametersUI::ScrollToTop() {

@@ -76,6 +76,7 @@ private:
     void RefreshPanelContent(const SceneObject& target);
     void CreateParameterButton(const Game::Core::EntityParam& param, Game::Core::EntityParameters& entityParameters);
     void CreateParameterSlider(const Game::Core::EntityParam& param, Game::Core::EntityParameters& entityParameters);
+    void FitPanelToRows();
     void ScrollToTop();
     Routine ScrollToTopNextFrame();
 

@@ -1,0 +1,159 @@
+#include "engine/input/mouse_fingers.h"
+#include "engine/physics/joint.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/characters/ragdoll/humonoid_controller.h"
+#include "game/entities/core/physical_entity_2d.h"
+#include "game/interaction/tools/move_grabbed.h"
+#include "gameplay/interaction/interaction_test.h"
+
+namespace {
+
+class GrabbingTest : public InteractionTest {
+protected:
+    // With finger 1, from the right of the point.
+    void Circle(Vec2 center, float radius, float degrees) {
+        constexpr int kSteps = 20;
+        Play().Down(1, center + Vec2(radius, 0));
+        for (int step = 1; step <= kSteps; ++step) {
+            Play().Move(1, center + engine::DirectionOf(degrees * static_cast<float>(step) / kSteps) * radius);
+        }
+        Play().Wait(0.4f);
+    }
+};
+
+TEST_F(GrabbingTest, ASecondFingerTurnsTheHeldItemWhichThenKeepsItsAngle) {
+    const Ref<SceneObject> box = Settled("Wood Box");
+    Lift(*box, {0, 0});
+    Circle({0, 0}, 1.8f, 70.0f);
+    EXPECT_TRUE(Controls().IsRotating);
+    EXPECT_NEAR(box->Angle(), 70.0f, 2.0f);
+    EXPECT_EQ(Camera().Position(), Vec2(0, 0));
+
+    Play().Up(1);
+    Play().Move(0, {3, 2}, 0.2f);
+    Play().Wait(0.3f);
+    EXPECT_NEAR(box->Angle(), 70.0f, 2.0f);
+
+    Play().Up(0);
+    Play().Frames();
+    EXPECT_EQ(box->Get<engine::RigidBody>()->Constraints(), engine::Constraints::None);
+}
+
+TEST_F(GrabbingTest, TheWheelTurnsAHeldItemAtAnyZoomAndNeverTakesItOver) {
+    const Ref<SceneObject> bed = Settled("Bed");
+    Play().PlaceCamera({0, 0}, 10.0f);
+    engine::MouseFingers mouse;
+    const auto run = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            mouse.Step();
+            Play().Frames();
+        }
+    };
+    mouse.Move(Play().PixelOf(bed->Position() - Vec2(0, 0.2f)));
+    mouse.Press(false);
+    run(2);
+    mouse.Move(Play().PixelOf({0, 1}));
+    run(60);
+
+    const float before = bed->Angle();
+    mouse.Wheel(4.0f, false);
+    run(18);
+    EXPECT_NEAR(bed->Angle() - before, 60.0f, 4.0f);
+    EXPECT_EQ(Camera().Position(), Vec2(0, 0));
+    mouse.Release();
+    run(2);
+    EXPECT_FALSE(Controls().HasGrab);
+}
+
+TEST_F(GrabbingTest, ANearFingerTakesOverWithoutAJumpAndAFarOneDoesNot) {
+    const Ref<SceneObject> box = Settled("Wood Box");
+    Lift(*box, {0, 0});
+    Play().Down(1, {0, 1});
+    Play().Up(0);
+    Play().Wait(0.5f);
+    EXPECT_THAT(box->Position(), IsNear({0, 0}, 0.15f));
+    Play().Move(1, {3, 1}, 1.0f);
+    EXPECT_NEAR(box->Position().x, 3.0f, 0.7f);
+
+    Play().Down(0, {-1, 1});
+    Play().Up(1);
+    EXPECT_FALSE(Controls().HasGrab);
+}
+
+TEST_F(GrabbingTest, TheTargetStopsShortOfAnObstacle) {
+    const Ref<SceneObject> box = Settled("Wood Box");
+    Play().Spawn("Obsidian", {3.5f, kOnFloor});
+    Lift(*box, {6, kOnFloor});
+    EXPECT_NEAR(box->Get<engine::TargetJoint>()->Target.x, 2.9f, 0.05f);
+    EXPECT_LT(box->Position().x, 3.0f);
+}
+
+TEST_F(GrabbingTest, AMirroredItemIsHeldWhereItIsTouchedAndDoesNotJumpWhenFlipped) {
+    const Ref<SceneObject> bed = Settled("Bed");
+    Play().Param(*bed, "flip h");
+    Play().Down(0, bed->Position() + Vec2(0.8f, -0.2f));
+    for (int flips = 0; flips < 2; ++flips) {
+        Play().Wait(0.4f);
+        EXPECT_NEAR(bed->Position().x, 0.0f, 0.05f);
+        Play().Param(*bed, "flip h");
+    }
+}
+
+TEST_F(GrabbingTest, WhatIsDrawnOnTopIsPickedAndALockedBlockIsOnlyAnnounced) {
+    const Ref<SceneObject> back = Settled("Wood Box");
+    const Ref<SceneObject> front = Settled("Wood Box", 2.0f);
+    front->Get<engine::SpriteRenderer>()->SortingOrder += 1;
+    for (const Ref<SceneObject>& box : {back, front}) {
+        box->Get<engine::RigidBody>()->SetType(engine::BodyType::Kinematic);
+        box->SetPosition({0, 0});
+    }
+    const Ref<SceneObject> stone = Play().Spawn("Stone", {4.5f, kOnFloor});
+
+    std::vector<Ref<SceneObject>> taken;
+    engine::Tracked listener;
+    ItemController::Instance()->GetGrabbed<MoveGrabbed>()->StartMoved.Add(
+        &listener, [&taken](Ref<Game::Core::PhysicalEntity2D> entity) { taken.emplace_back(entity->Object()); });
+    Play().Tap({0, 0});
+    Play().Down(0, stone->Position());
+    EXPECT_FALSE(Controls().HasGrab);
+    EXPECT_EQ(taken, (std::vector{front, stone}));
+}
+
+TEST_F(GrabbingTest, ACharacterIsNoLongerHeldHoweverTheHoldEnds) {
+    const std::function<void(SceneObject&)> endings[] = {
+        [this](SceneObject&) { Play().Up(0); },
+        [](SceneObject& limb) { engine::Destroy(limb); },
+        [this](SceneObject&) {
+            Play().PickTool(ToolModeType::Activate);
+            Play().Up(0);
+        },
+    };
+    for (const auto& end : endings) {
+        const Ref<SceneObject> worker = Play().Spawn("Worker", {0, -2.9f});
+        Play().Wait(1.0f);
+        Lift(*worker->FindChild("Front Leg"), {0, 0});
+        ASSERT_TRUE(worker->Get<HumonoidController>()->IsInHand);
+
+        end(Controls().entity->Object());
+        Play().Frames(2);
+        EXPECT_FALSE(worker->Get<HumonoidController>()->IsInHand);
+        if (Play().IsDown(0)) Play().Up(0);
+        Play().TapUi("Clear Button");
+    }
+}
+
+TEST_F(GrabbingTest, TheFreezeToolTogglesOncePerTouchAndTheInventoryBringsMoveBack) {
+    const Ref<SceneObject> bed = Settled("Bed");
+    Play().PickTool(ToolModeType::Freeze);
+    for (const bool isFrozen : {true, false}) {
+        Play().Down(0, bed->Position() - Vec2(0, 0.2f));
+        Play().Wait(0.1f);
+        Play().Up(0);
+        Play().Frames();
+        EXPECT_EQ(bed->Get<engine::RigidBody>()->IsFrozen(), isFrozen);
+    }
+    Play().DownUi(0, Play().ShowItemButton("Stone"));
+    EXPECT_TRUE(PhysicalEntityControls::Grabbed().As<MoveGrabbed>());
+}
+
+}  // namespace
