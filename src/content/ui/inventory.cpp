@@ -19,6 +19,8 @@ constexpr float kCaptionHeight = 24.0f;
 constexpr float kCaptionText = 16.0f;
 constexpr Vec2 kTabButtonSize{55.0f, 58.0f};
 constexpr float kTabGap = 2.0f;
+// Room for a caption, which is wider than its slot.
+constexpr float kRowIndent = 3.0f;
 constexpr float kFoldSeconds = 0.2f;
 
 struct TabKind {
@@ -95,6 +97,9 @@ void BuildItemButton(SceneObject& root) {
 void AddTab(InventoryWindow& window, SceneObject& buttons, const TabKind& kind) {
     ui::ScrollView& list =
         kit::AddScrollView(window._viewport->Object(), fmt::format("{} Tab", kind.word), kit::Fill());
+    auto& rows = *list.Content->Get<ui::StackLayout>();
+    rows.Alignment = ui::kTopLeft;
+    rows.Padding.Left = kRowIndent;
     list.Content->Object().Add<Pellimor::RefreshLayout>();
     list.Scrollbar->Handle->Object().Add<SliderHandler>();
     const Ref<TabView> view = list.Object().Add<TabView>();

@@ -13,6 +13,12 @@ namespace {
 // Two blocks in one cell have the same box, but for rounding.
 constexpr float kSameBoxTolerance = 0.001f;
 
+// The block would get there by itself, but only after it has been tested against the others, and has fallen a step.
+void LockToGrid(Block& block) {
+    block.SetConstrains(engine::Constraints::FreezeAll);
+    block.SnapToGrid();
+}
+
 bool IsColliderInsideBox(const engine::Rect& bounds, Ref<engine::BoxCollider> box) {
     if (!box) return false;
     const engine::Rect outer = box->Bounds().Grown(kSameBoxTolerance);
@@ -68,7 +74,7 @@ void ItemGameplay::FinalizePlacement() {
     _isDragging = false;
     if (_block) {
         if (!engine::Contains(_block->Name(), "Box")) _block->moveByGrid = true;
-        if (_block->moveByGrid) _block->SnapToGrid();
+        if (_block->moveByGrid) LockToGrid(*_block);
         if (IsBlockInsideAnother()) {
             if (const Ref<ItemController> registry = ItemController::Instance()) registry->Remove(BaseItemView);
             return CancelPlacement();
