@@ -41,7 +41,7 @@ constexpr SolidKind kSolids[] = {
     {.name = kTnt,      .sound = "tnt",      .mass = 3.5f, .hitPoints = 25,  .breakSpeed = 23},
     // Its wheels are only drawn: it slides, and must not clatter all the way.
     {.name = kCart,     .sound = "metal",    .mass = 8.0f, .hitPoints = 140, .breakSpeed = 30, .friction = 0.05f, .knockSpeed = 6},
-    {.name = kMattress, .sound = "cloth",    .mass = 15,   .hitPoints = 60,  .breakSpeed = 45, .friction = 0.8f, .tool = Axe},
+    {.name = kMattress, .sound = "cloth",    .mass = 15,   .hitPoints = 60,  .breakSpeed = 22, .friction = 0.8f, .tool = Axe},
 
     {.name = kBladeMetal, .sound = "metal",   .mass = 4, .hitPoints = 4000, .breakSpeed = kNever, .friction = 0.4f},
     {.name = kGunMetal,   .sound = "metal",   .mass = 4, .hitPoints = 2000, .breakSpeed = kNever, .friction = 0.5f},
