@@ -132,7 +132,7 @@ void BuildTank(SceneObject& root) {
                                             .substance = {.Material = Materials::kHull, .Mass = 300.0f},
                                             .engineSound = "vehicles/tank_engine_1"});
     tank.maxSpeed = 850.0f;
-    tank.baseImpactDamage = 45.0f;
+    tank.baseImpactDamage = 75.0f;
 
     AddPanel(root, {"Antenna", "vehicles/tank_antenna", {-1.188f, 1.5f}, -8, 0.9f});
     SceneObject& barrel = AddPanel(root, {"Barrel", "vehicles/tank_barrel", {1.938f, 0.875f}, -7, 0.2f});
