@@ -67,7 +67,7 @@ void BuildDoor(SceneObject& root, const BlockKind& kind) {
     door._openSound = FindSound("world/door_open");
     door._closeSound = FindSound("world/door_close");
     // Far enough to find the floor, and the block above the lintel.
-    root.Get<BlockView>()->_distance = 1.2f;
+    root.Get<BlockView>()->_distance = 1.05f;
     AddActivateButton(AddParameters<BlockParameters>(root));
 }
 

@@ -113,6 +113,9 @@ void BuildBuggy(SceneObject& root) {
                                             .centerOfMass = {0.0f, -0.5f},
                                             .substance = {.Material = Materials::kHull, .Mass = 100.0f},
                                             .engineSound = "vehicles/buggy_engine_1"});
+    // Enough to spin the wheels. With more, anything that they bite into throws the buggy on its back.
+    buggy.motorTorque = 900.0f;
+
     AddFixedPart(root, {"Seat", "vehicles/buggy_seat", {-0.031f, 0.625f}, -4});
     AddPanel(root, {"Cage", "vehicles/buggy_cage", {-0.25f, 0.938f}, -3, 0.35f});
     AddPanel(root, {"Spoiler", "vehicles/buggy_spoiler", {-1.844f, 0.75f}, -2, 0.8f});
@@ -131,6 +134,7 @@ void BuildTank(SceneObject& root) {
                                             .centerOfMass = {0.0f, -0.5f},
                                             .substance = {.Material = Materials::kHull, .Mass = 300.0f},
                                             .engineSound = "vehicles/tank_engine_1"});
+    tank.motorTorque = 2500.0f;
     tank.maxSpeed = 850.0f;
     tank.baseImpactDamage = 75.0f;
 

@@ -106,6 +106,47 @@ TEST_F(BlocksTest, ABlockAnswersEachOfItsParameters) {
     EXPECT_FALSE(block);
 }
 
+TEST_F(BlocksTest, AFigureAnswersEachOfItsParametersAsOne) {
+    const auto root = Spawn("Stone", {0.5f, -0.5f});
+    const auto side = Spawn("Brick", {1.5f, -0.5f});
+    const auto top = Spawn("Planks", {0.5f, 0.5f});
+    const SceneObject& figure = root->Object();
+    const auto offsetOf = [&](Ref<Entity> block) { return block->Position() - root->Position(); };
+    Play().Wait(0.5f);
+
+    Use(ToolModeType::Freeze, root->Position());
+    Play().Wait(1.5f);
+    EXPECT_TRUE(IsNear(side->Position(), {1.5f, kFloor + 0.5f}, 0.05f));
+
+    Play().Param(figure, "gravity", -0.5f);
+    Play().Wait(0.8f);
+    Play().Param(figure, "gravity", 0.0f);
+    EXPECT_GT(side->Position().y, -1.5f);
+    root->Body->SetVelocity({});
+
+    Play().Param(figure, "scale", 2.0f);
+    EXPECT_TRUE(IsNear(offsetOf(side), {2, 0}, 0.1f));
+    Play().Param(figure, "scale", 1.0f);
+    Play().Param(figure, "flip H");
+    Play().Param(figure, "flip V");
+    Play().Wait(0.2f);
+
+    Use(ToolModeType::Freeze, side->Position());
+    Play().Wait(0.2f);
+    EXPECT_TRUE(root->IsFrozen() && side->IsFrozen() && top->IsFrozen());
+    EXPECT_TRUE(IsNear(offsetOf(side), {-1, 0}));
+    EXPECT_TRUE(IsNear(offsetOf(top), {0, -1}));
+
+    // Its blocks are still mirrored, which must neither shrink the new figure nor turn it round again.
+    Use(ToolModeType::Freeze, side->Position());
+    Play().Frames(2);
+    EXPECT_TRUE(IsNear(offsetOf(side), {-1, 0}, 0.05f));
+
+    Play().Param(top->Object(), "delete");
+    Play().Wait(0.2f);
+    EXPECT_TRUE(!top && root && side);
+}
+
 TEST_F(BlocksTest, ABlockRestsOnAClosedDoorAndFallsThroughAnOpenOne) {
     const auto door = Spawn("Door", {0.5f, 0.0f});
     Play().Frames(2);

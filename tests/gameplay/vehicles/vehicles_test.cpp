@@ -141,6 +141,18 @@ TEST_P(EitherWayRoundTest, TheHelicopterClimbsHoversTiltsAndFallsWithItsLastRoto
     EXPECT_LT(helicopter->Position().y, height - 2.0f);
 }
 
+TEST_F(VehiclesTest, TheBuggyStaysOnItsWheelsWhenItRunsSomebodyOver) {
+    for (const float start : {-20.0f, -17.0f, -14.0f}) {
+        const auto buggy = Park("Buggy", start);
+        Play().Spawn("Worker", {0.0f, kFloor + 1.1f});
+        GetIn(*buggy);
+        HoldPedal("Right Pedal", 2.8f);
+        Play().Wait(3.0f);
+        EXPECT_NEAR(Tilt(*buggy), 0.0f, 30.0f) << start;
+        Quit();
+    }
+}
+
 TEST_F(VehiclesTest, ARotorStrikesOnlyWhileItSpins) {
     const auto helicopter = Park("Helicopter");
     const auto box = Play().Spawn("Wood Box", helicopter->Position() + Vec2(0.5f, 2.3f)).Get<PhysicalEntity2D>();

@@ -36,7 +36,7 @@ void DoorEntity::OnCreate() {
     if (const auto parameters = Get<BlockParameters>()) parameters->OnActivate.Add(this, &DoorEntity::Activate);
 
     ApplyGridOverrides();
-    _baseGridOffset = gridOffset;
+    CacheBaseGridOffset();
     CacheBoxColliderSizes();
     ApplyState(false);
     _lastMirrored = IsMirrored();
@@ -97,7 +97,7 @@ void DoorEntity::ApplyClosedGridOffset(bool isOpen) {
     const Vec2 newOffset = _baseGridOffset + (isOpen ? Vec2() : Facing() * _closedOffset);
     const Vec2 shift = newOffset - gridOffset;
     gridOffset = newOffset;
-    if (moveByGrid) Object().SetPosition(NearestGridPoint(Position() + shift));
+    if (moveByGrid) SnapToGridImmediate(Position() + shift);
 }
 
 void DoorEntity::ApplyClosedColliderSize(bool isOpen) {

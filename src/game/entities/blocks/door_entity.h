@@ -50,11 +50,13 @@ protected:
 private:
     bool IsOpen() const { return _state == DoorState::Open; }
     void ApplyGridOverrides();
+    void CacheBaseGridOffset() { _baseGridOffset = gridOffset; }
     void CacheBoxColliderSizes();
     void TryResolveMaskRenderer();
 
     void ApplyState(bool playSound);
     void ApplyClosedGridOffset(bool isOpen);
+    void SnapToGridImmediate(Vec2 from) { Object().SetPosition(NearestGridPoint(from)); }
     void ApplyClosedColliderSize(bool isOpen);
     void UpdateCollisionMode(bool isOpen);
     void RefreshIgnoredCollisions();
