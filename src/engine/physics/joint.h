@@ -62,6 +62,7 @@ private:
     float _reactionTorque = 0.0f;
     bool _collidesConnected = false;
     bool _needsRebuild = false;
+    bool _isTorn = false;
 };
 
 // A joint that acts at a point on each body, given in that body's object's local space.

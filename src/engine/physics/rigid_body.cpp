@@ -60,7 +60,7 @@ Vec2 RigidBody::CenterOfMass() const { return _body->Center(); }
 
 void RigidBody::SetCenterOfMass(Vec2 center) {
     if (center == _body->CustomCenter || !Accept(*this, "centre of mass", center)) return;
-    _body->CustomCenter = physics::Limited(center, physics::kWorldLimit);
+    _body->CustomCenter = physics::Limited(center, physics::kMaxReach);
     _body->MarkDirty();
     _body->Wake();
 }
@@ -105,9 +105,8 @@ CollisionDetection RigidBody::CollisionDetection() const { return _body->Detecti
 void RigidBody::SetCollisionDetection(engine::CollisionDetection detection) { _body->Detection = detection; }
 
 Vec2 RigidBody::DrawnPosition() const {
-    physics::World& world = physics::World::Current();
-    world.Sync();
-    return _body->Native() ? _body->DrawnPose(world.Alpha()).Position : Position();
+    const std::optional<physics::Pose> pose = _body->DrawnPose(physics::World::Current().Alpha());
+    return pose ? pose->Position : Position();
 }
 
 Vec2 RigidBody::Velocity() const { return _body->Velocity(); }

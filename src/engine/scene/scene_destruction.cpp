@@ -28,6 +28,7 @@ void Scene::Destroy(Component& component) {
 void Scene::DestroyNow(SceneObject& object) {
     if (std::exchange(object._isDying, true)) return;
     object.RefreshActivity();
+    if (object.IsDestroyed()) return;
     // An OnDisable may have taken children out of harm's way; from here on nothing leaves.
     const std::vector<Ref<SceneObject>> subtree = object.Subtree();
     for (const Ref<SceneObject>& member : subtree) member->_isDying = true;

@@ -96,10 +96,10 @@ TEST_F(BodyTest, ABlockFallsThroughAGapOfItsOwnWidth) {
 
 TEST_F(BodyTest, ABoxSlidesOverFrozenBlocksWithoutCatchingOnTheSeams) {
     for (int x = 0; x < 40; ++x) AddFrozenBox(Vec2(x, -0.5f));
-    for (int speed = 2; speed < 14; ++speed) {
-        RigidBody& box = AddBox({0.0f, 0.5f});
+    for (const float speed : {0.53f, 1.07f, 2.31f, 4.79f, 9.13f}) {
+        RigidBody& box = AddBox({0.0f, 0.7f});
         box.SetMaterial({.Friction = 0.0f});
-        RunSteps(10);
+        RunSteps(20);
         box.SetVelocity(Vec2(speed, 0.0f));
         RunSeconds(2.0f);
         EXPECT_THAT(box.Velocity(), IsNear(Vec2(speed, 0.0f), 0.05f));

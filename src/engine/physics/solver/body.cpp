@@ -50,6 +50,7 @@ void Body::NoteMoved() {
     if (_world->IsWritingPoses()) {
         _world->QueueWrite(*this);
     } else {
+        _isMovedByCode = true;
         MarkDirty();
     }
 }
@@ -64,7 +65,7 @@ void Body::RemoveShape(Shape& shape) {
     MarkDirty();
 }
 
-Vec2 Body::Unscaled(Vec2 local) const { return Limited(_scale.Vector(local), kWorldLimit); }
+Vec2 Body::Unscaled(Vec2 local) const { return Limited(_scale.Vector(local), kMaxReach); }
 
 Vec2 Body::Center() {
     if (_world) _world->Sync();
@@ -125,6 +126,7 @@ void Body::SetPose(Pose pose) {
 
 void Body::SyncSettings() {
     _isDirty = false;
+    _isMovedByCode = false;
     if (!_native) return;
     _isStatic = IsImmobile() || (Type == BodyType::Kinematic && !_isStirred);
     const b2BodyType movingType = Type == BodyType::Dynamic ? b2_dynamicBody : b2_kinematicBody;

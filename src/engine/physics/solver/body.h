@@ -82,9 +82,9 @@ public:
     void BeforeStep();
     // True when the step moved it.
     bool AfterStep();
-    // Between the last two steps; 1 is the last.
-    Pose DrawnPose(float alpha) const;
-    Pose CurrentPose() const { return _pose; }
+    bool IsInterpolating() const;
+    // Between the last two steps, 1 being the last; none when code has put the object somewhere else since.
+    std::optional<Pose> DrawnPose(float alpha) const;
     void WriteToObject();
 
 private:
@@ -124,6 +124,7 @@ private:
     // island, in which nothing sleeps while anything stirs.
     bool _isStirred = false;
     bool _isDirty = false;
+    bool _isMovedByCode = false;
     bool _isWaitingForWrite = false;
 };
 

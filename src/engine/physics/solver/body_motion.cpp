@@ -89,9 +89,12 @@ bool Body::AfterStep() {
     return true;
 }
 
-Pose Body::DrawnPose(float alpha) const {
-    if (Interpolation == Interpolation::None || _previousPose == _pose) return _pose;
-    return {Lerp(_previousPose.Position, _pose.Position, alpha), Lerp(_previousPose.Angle, _pose.Angle, alpha)};
+bool Body::IsInterpolating() const { return Interpolation == Interpolation::Interpolate && _previousPose != _pose; }
+
+std::optional<Pose> Body::DrawnPose(float alpha) const {
+    if (!_native || _isMovedByCode) return std::nullopt;
+    if (!IsInterpolating()) return _pose;
+    return Pose{Lerp(_previousPose.Position, _pose.Position, alpha), Lerp(_previousPose.Angle, _pose.Angle, alpha)};
 }
 
 void Body::WriteToObject() {

@@ -10,6 +10,19 @@
 #include "engine/scene/scene.h"
 
 namespace engine::physics {
+namespace {
+
+// The joint behind a position constraint has no component, and is left out.
+std::vector<Joint*> JointsOf(b2Body& body) {
+    std::vector<Joint*> joints;
+    for (b2JointEdge* edge = body.GetJointList(); edge; edge = edge->next) {
+        const std::uintptr_t owner = edge->joint->GetUserData().pointer;
+        if (owner != 0) joints.push_back(reinterpret_cast<Joint*>(owner));  // NOLINT(performance-no-int-to-ptr)
+    }
+    return joints;
+}
+
+}  // namespace
 
 b2Joint* JointEnds::Join(b2JointDef& definition, const Body& a, const Body& b) const {
     definition.bodyA = a.Native();
@@ -24,11 +37,11 @@ void JointSet::Remove(Joint& joint) {
 }
 
 void JointSet::Release(b2Body& body) {
-    for (b2JointEdge* edge = body.GetJointList(); edge;) {
-        const std::uintptr_t owner = edge->joint->GetUserData().pointer;
-        edge = edge->next;
-        if (owner != 0) Unlink(*reinterpret_cast<Joint*>(owner));  // NOLINT(performance-no-int-to-ptr)
-    }
+    for (Joint* joint : JointsOf(body)) Unlink(*joint);
+}
+
+void JointSet::Tear(b2Body& body) {
+    for (Joint* joint : JointsOf(body)) joint->_isTorn = true;
 }
 
 void JointSet::Link(Joint& joint, b2World& world, b2Body& ground) {
@@ -78,7 +91,7 @@ void JointSet::BreakOverloaded() {
     std::vector<Ref<Joint>> broken;
     for (Joint* joint : _joints) {
         const bool isOrphaned = joint->NeedsConnectedBody() && joint->_connected.WasSet() && !joint->_connected;
-        if (isOrphaned || Length(joint->_reactionForce) > joint->BreakForce ||
+        if (isOrphaned || joint->_isTorn || Length(joint->_reactionForce) > joint->BreakForce ||
             std::abs(joint->_reactionTorque) > joint->BreakTorque) {
             broken.emplace_back(joint);
         }

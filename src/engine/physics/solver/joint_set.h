@@ -36,6 +36,8 @@ public:
     void Remove(Joint& joint);
     // The joints of a body that is moved by code, scaled or taken away; each is made again once it can be.
     void Release(b2Body& body);
+    // They break after this step, whatever their limits.
+    void Tear(b2Body& body);
 
     void BeforeStep(b2World& world, b2Body& ground);
     // A joint's load is the mean of the step's substeps: the peak of one would tear limbs in an ordinary throw.

@@ -113,8 +113,9 @@ void Shape::Sync() {
 void Shape::Build(const Affine& map) {
     _localPieces.clear();
     Collider.BuildPieces(map * Affine{.Origin = Collider.Offset()}, _localPieces);
-    const auto isImpossible = [](const Convex& piece) {
-        return !(piece.Radius <= kWorldLimit) || !std::ranges::all_of(piece.Vertices, IsInWorld);
+    const auto isInReach = [this](Vec2 point) { return _owner ? Length(point) <= kMaxReach : IsInWorld(point); };
+    const auto isImpossible = [&](const Convex& piece) {
+        return !(piece.Radius <= kMaxReach) || !std::ranges::all_of(piece.Vertices, isInReach);
     };
     if (std::erase_if(_localPieces, isImpossible) > 0) LogRefusal(Collider, "shape");
     std::erase_if(_localPieces, std::not_fn(HasAllEdges));

@@ -15,6 +15,8 @@ namespace engine::physics {
 
 inline constexpr float kMinSize = 0.01f;
 inline constexpr float kWorldLimit = 1e6f;
+// How far a shape, an anchor or a centre of mass may lie from its body's origin: longer levers overflow the solver.
+inline constexpr float kMaxReach = 1e3f;
 inline constexpr float kMaxStrength = 1e9f;
 // The solver moves nothing faster than this anyway. Units and degrees a second.
 inline constexpr float kMaxSpeed = 200.0f;

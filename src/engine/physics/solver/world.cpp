@@ -26,6 +26,18 @@ double ThreadCpuSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+bool IsSound(const b2Body& body) {
+    return IsInWorld(FromSolver(body.GetPosition())) && IsInWorld(FromSolver(body.GetLinearVelocity())) &&
+           IsInWorld({body.GetAngle(), body.GetAngularVelocity()});
+}
+
+// Only a change of type clears the velocity of a static body. It also drops the contacts, with their bad impulses.
+void PutAtRest(b2Body& body, Pose pose) {
+    const b2BodyType type = body.GetType();
+    body.SetTransform(ToSolver(pose.Position), WrapAngle180(pose.Angle) * kDegToRad);
+    for (const b2BodyType next : {b2_kinematicBody, b2_staticBody, type}) body.SetType(next);
+}
+
 }  // namespace
 
 World::World() : _native(ToSolver(kEarthGravity)) {
@@ -117,6 +129,7 @@ void World::StepPhysics() {
     }
     _joints.BeforeStep(_native, *_ground);
     Solve();
+    RescueDiverged();
     for (Body* body : _movingBodies) {
         if (body->AfterStep()) QueueWrite(*body);
     }
@@ -140,6 +153,21 @@ void World::Solve() {
     _native.ClearForces();
 }
 
+// Joints that are pulled far apart, or that contradict each other, can make the solver diverge, and its NaN then
+// spreads even to the static bodies it touches. Each victim starts over where it last was, and a moving one loses its
+// joints.
+void World::RescueDiverged() {
+    if (std::ranges::all_of(_movingBodies, [](const Body* body) { return IsSound(*body->Native()); })) return;
+    if (!IsSound(*_ground)) PutAtRest(*_ground, {});
+    for (Body* body : _bodies) {
+        if (!body->Native() || IsSound(*body->Native())) continue;
+        LogRefusal(body->Component, "result of the solver");
+        if (!body->IsStatic()) _joints.Tear(*body->Native());
+        PutAtRest(*body->Native(), body->_pose);
+        body->MarkDirty();
+    }
+}
+
 // Only what has moved or changed is looked at again; a pair at rest stays as it was.
 void World::FindOverlaps() {
     for (Touch& touch : _overlaps.All()) {
@@ -161,16 +189,15 @@ void World::FindOverlaps() {
     _overlapChecks.clear();
 }
 
+// No sync here: when changes reach the solver must not depend on whether a frame is drawn.
 void World::BeforeDraw() {
-    Sync();
     for (Body* body : _bodies) {
-        if (body->DrawnPose(_alpha) != body->CurrentPose()) QueueWrite(*body);
+        if (body->IsInterpolating()) QueueWrite(*body);
     }
     WritePoses([this](const Body& body) {
         SceneObject& object = body.Component.Object();
         _posesBeforeDraw.push_back({&object, {object.LocalPosition(), object.LocalAngle()}});
-        const Pose pose = body.DrawnPose(_alpha);
-        object.SetPose(pose.Position, pose.Angle);
+        if (const std::optional<Pose> pose = body.DrawnPose(_alpha)) object.SetPose(pose->Position, pose->Angle);
     });
 }
 

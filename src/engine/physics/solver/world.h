@@ -63,6 +63,7 @@ private:
 
     void SyncChanges();
     void Solve();
+    void RescueDiverged();
     void FindOverlaps();
     template <typename Write>
     void WritePoses(const Write& write);
