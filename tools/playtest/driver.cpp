@@ -10,6 +10,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/window.h"
+#include "engine/scene/tasks.h"
 #include "game/shell/startup/abstract_game_entry_point.h"
 #include "game/shell/tutorial/tv_education_view.h"
 
@@ -17,6 +18,16 @@ namespace playtest {
 namespace {
 
 constexpr double kMsPerSecond = 1000.0;
+
+// Other threads run on the real clock. While one is busy, frames come no faster than a player's would.
+void LetBackgroundWorkKeepUp() {
+    const auto& tasks = engine::State<engine::Tasks>();
+    if (!tasks.IsBusy()) return;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(engine::kFrameSeconds);
+    while (tasks.IsBusy() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
 
 double ThreadCpuMs() {
     timespec now{};
@@ -66,6 +77,7 @@ engine::Application& Driver::Engine() { return _run->Engine(); }
 
 void Driver::Frames(int count) {
     for (int i = 0; i < count; ++i) {
+        LetBackgroundWorkKeepUp();
         const double solverBefore = engine::physics::SolverSeconds();
         const double before = ThreadCpuMs();
         Engine().RunFrame();

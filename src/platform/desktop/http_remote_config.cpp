@@ -14,6 +14,9 @@ using nlohmann::json;
 using Values = RemoteConfigClient::Values;
 
 constexpr std::size_t kMaxConfigBytes = 64 * 1024;
+// A file or a server next door answers while the game is still starting. Held back for as long as a distant server
+// would take, the answer finds the same listeners from whichever address it comes.
+constexpr int kFewestFramesToAnswer = 12;
 
 std::string TextOf(const json& value) {
     if (value.is_string()) return value.get<std::string>();
@@ -49,6 +52,7 @@ HttpRemoteConfig::HttpRemoteConfig(std::string url, std::filesystem::path copyFi
 
 engine::Routine HttpRemoteConfig::Download() {
     const auto download = engine::State<engine::Tasks>().Run(std::bind_front(DownloadAndKeep, _url, _copyFile));
+    co_await engine::Frames(kFewestFramesToAnswer);
     _fetched = co_await download;
 }
 

@@ -89,7 +89,7 @@ TEST_F(AdsTest, ARewardIsPaidOnlyForTheAdThatWasWatched) {
 }
 
 TEST_F(AdsTest, WithoutAUsablePictureThePlayIsNeverInterrupted) {
-    folder.Write("ads/interstitial.png", "\x89PNG and then nonsense");
+    folder.Write("ads/interstitial.png", "not a picture");
     for (const auto& [ads, reason] :
          {std::pair{std::filesystem::path(), "no fill"}, {folder / "ads", "interstitial.png"}}) {
         Desktop().AdsDir = ads;

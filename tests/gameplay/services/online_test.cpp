@@ -32,7 +32,7 @@ TEST_F(OnlineTest, TheGameRunsAndQuitsWhileEveryServerHangs) {
     Desktop().PushUrl = server.Url();
     server.Stream("/config", [] { return ""; });
     server.Stream("/news", [] { return ""; });
-    Play().Wait(3.0f);
+    Skip(3);
     ASSERT_TRUE(Await([this] { return server.RequestCount("/config") == 1 && server.RequestCount("/news") == 1; }));
     EXPECT_EQ(Logged("Refresh error"), 0);
     Quit();
