@@ -1,6 +1,6 @@
 #include "content/services/events.h"
 
-#include "content/ui/kit.h"
+#include "content/ui/screen.h"
 #include "game/services/events/event_router.h"
 #include "game/services/events/event_views.h"
 
@@ -46,7 +46,9 @@ void AddComingSoonParts(SceneObject& face, const TileLayout& layout) {
 }
 
 SceneObject& MakeSmallTile(SceneObject& tile) {
-    return kit::MakeButton(tile, kit::Sized(kSmallTileSize)).Face->Object();
+    ui::Button& button = kit::MakeButton(tile, kit::Sized(kSmallTileSize));
+    SoundOnClick(button, "interface/panel_open");
+    return button.Face->Object();
 }
 
 SceneObject& MakeFullTile(SceneObject& tile) {

@@ -1,7 +1,7 @@
 #include "content/services/events.h"
 
 #include "content/materials/materials.h"
-#include "content/ui/kit.h"
+#include "content/ui/screen.h"
 #include "game/effects/sound/sound_player.h"
 #include "game/services/carousel/swipe_menu.h"
 #include "game/services/events/event_window.h"
@@ -9,11 +9,21 @@
 namespace content {
 namespace {
 
+constexpr Vec2 kCarouselSize = screen::kEventCarousel.Size;
+constexpr Vec2 kArrowSize{36.0f, 60.0f};
 // Wide enough for the edges of the pages on either side to show.
-constexpr float kViewportWidth = 372.0f;
-constexpr Vec2 kArrowSize{40.0f, 60.0f};
-constexpr Vec2 kCarouselSize{kViewportWidth + 2 * (kArrowSize.x + theme::kPadding), 102.0f};
+constexpr float kViewportWidth = kCarouselSize.x - 2 * (kArrowSize.x + theme::kGap);
 constexpr float kPanelHeadingHeight = 64.0f;
+constexpr float kPanelRimWidth = 4.0f;
+
+// In a narrow window, moves the carousel off the middle, clear of the inventory and its fold button.
+class InventoryClearance : public ui::Element {
+    void OnLateFrame() override {
+        constexpr float kLeftmost = screen::kInventory.Size.x + theme::kSmallButtonSize.x + 3 * screen::kMargin;
+        const float centredLeft = (Box().ParentBox()->Width() - Box().Width()) * 0.5f;
+        Box().AnchoredPosition.x = std::max(kLeftmost - centredLeft, 0.0f);
+    }
+};
 
 void AddPages(SceneObject& carousel, SwipeMenu& menu) {
     const kit::Spot spot{ui::kTop, {0, -theme::kGap}, {kViewportWidth, kCarouselSize.y - 2 * theme::kGap}};
@@ -32,9 +42,8 @@ void AddPages(SceneObject& carousel, SwipeMenu& menu) {
 }
 
 SwipeMenu& AddCarousel() {
-    SceneObject& canvas = kit::AddCanvas("Event Carousel Canvas");
-    SceneObject& carousel =
-        kit::AddPanel(canvas, "Event Carousel", {ui::kTop, {0, -theme::kScreenMargin}, kCarouselSize}).Object();
+    SceneObject& carousel = kit::AddPanel(MainInterface(), "Event Carousel", screen::kEventCarousel).Object();
+    carousel.Add<InventoryClearance>();
     auto& menu = carousel.Add<SwipeMenu>();
     AddPages(carousel, menu);
     kit::AddPictureButton(carousel, "Previous Event Button", "actions/arrow_left",
@@ -52,19 +61,23 @@ SwipeMenu& AddCarousel() {
 }
 
 EventPanel& AddEventPanel(SceneObject& canvas) {
-    ui::StackLayout& column = kit::AddColumn(canvas, "Event Panel");
-    SceneObject& object = kit::Back(column);
+    // The light rim sets it off from the panels that it overlaps.
+    ui::StackLayout& rim = kit::AddColumn(canvas, "Event Panel");
+    auto& panel = kit::Back(rim, theme::kSlot).Add<EventPanel>();
+    rim.Padding = ui::Insets::All(kPanelRimWidth);
+    ui::StackLayout& column = kit::AddColumn(rim.Object(), "Card");
+    SceneObject& card = kit::Back(column);
     column.Padding = {.Left = 24, .Right = 24, .Top = 14, .Bottom = 26};
     column.StretchesAcross = true;
 
-    SceneObject& heading = kit::AddBox(object, "Heading", kit::Sized({kFullTileSize.x, kPanelHeadingHeight}));
+    SceneObject& heading = kit::AddBox(card, "Heading", kit::Sized({kFullTileSize.x, kPanelHeadingHeight}));
     kit::AddLabel(heading, "Title", "Events", kit::Fill({.Left = 4}), theme::kTitleText, ui::kMiddleLeft);
     ui::Button& cross = kit::AddIconButton(heading, "Close Events Button", "actions/close",
                                            {ui::kMiddleRight, {}, theme::kSmallButtonSize});
 
-    auto& panel = object.Add<EventPanel>();
+    SoundOnClick(cross, "interface/panel_close");
     panel._cross = cross.Object().Add<EventCloseButton>();
-    panel._content = kit::AddRow(object, "Event Views", {}, theme::kPadding).Object();
+    panel._content = kit::AddRow(card, "Event Views", {}, theme::kPadding).Object();
     return panel;
 }
 

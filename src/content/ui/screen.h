@@ -10,7 +10,7 @@
 //     |           |                                      tools |
 //     +-----------+                                          : |
 //     |                                          quick buttons |
-//     | pedals, joystick        banner             fire, leave |
+//     | pedals, joystick                           fire, leave |
 //     +--------------------------------------------------------+
 namespace content {
 
@@ -20,7 +20,7 @@ namespace screen {
 inline constexpr float kMargin = theme::kScreenMargin;
 
 inline constexpr kit::Spot kInventory{ui::kTopLeft, {kMargin, -kMargin}, {364.0f, 596.0f}};
-inline constexpr kit::Spot kEventCarousel{ui::kTop, {0.0f, -kMargin}, {440.0f, 120.0f}};
+inline constexpr kit::Spot kEventCarousel{ui::kTop, {0.0f, -kMargin}, {440.0f, 102.0f}};
 // Where it starts: the player may drag it anywhere.
 inline constexpr kit::Spot kRecorder{ui::kTopRight, {-104.0f, -kMargin}, {460.0f, 170.0f}};
 inline constexpr kit::Spot kClearButton{ui::kTopRight, {-kMargin, -kMargin}};
@@ -31,7 +31,6 @@ inline constexpr kit::Spot kToolList{ui::kTopRight, {-kMargin, -280.0f}};
 inline constexpr kit::Spot kQuickButtons{ui::kBottomRight, {-2.0f * kMargin, 160.0f}};
 inline constexpr kit::Spot kVehicleSteering{ui::kBottomLeft, {2.0f * kMargin, 2.0f * kMargin}, {272.0f, 240.0f}};
 inline constexpr kit::Spot kVehicleButtons{ui::kBottomRight, {-2.0f * kMargin, 2.0f * kMargin}, {216.0f, 112.0f}};
-inline constexpr kit::Spot kBanner{ui::kBottom, {0.0f, 0.0f}, {640.0f, 72.0f}};
 
 }  // namespace screen
 
