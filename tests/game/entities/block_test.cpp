@@ -66,7 +66,6 @@ TEST_F(BlockTest, ObsidianTakesNothingButImpacts) {
 TEST_F(BlockTest, AFigureHandsHitsToTheNearestBlockOncePerCollider) {
     const auto figure = MakeFigure({{0, 5}, {1, 5}, {2, 5}});
     Entity& hammer = MakeBox({3.2f, 5});
-    hammer.Body->SetVelocity({-10, 0});
     const auto blow = Touch(*figure[0], hammer, 10.0f, {2.5f, 5});
 
     figure[0]->OnContactBegin(blow);

@@ -75,6 +75,17 @@ TEST_F(BlocksTest, GlassThrownAtTheFloorByHandShatters) {
     EXPECT_FALSE(glass);
 }
 
+TEST_F(BlocksTest, AFigureBreaksWhereItLandsOnlyAfterALongFall) {
+    for (const float height : {3.0f, 15.0f}) {
+        const auto bottom = Spawn("Glass", {0.5f, kFloor + height + 0.5f});
+        const auto top = SpawnLoose("Glass", {0.5f, kFloor + height + 1.5f});
+        Play().WaitUntil([&] { return !bottom; }, 2.0f);
+        EXPECT_EQ(!bottom, height > 3.0f);
+        EXPECT_TRUE(top);
+        Quit();
+    }
+}
+
 TEST_F(BlocksTest, ABlockAnswersEachOfItsParameters) {
     const auto block = Spawn("Brick", {0.7f, 0.2f});
     const SceneObject& object = block->Object();

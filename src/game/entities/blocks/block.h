@@ -69,7 +69,7 @@ private:
     void HandleContact(const engine::Contact& contact, bool isEnter);
     void HandleColliderImpact(Ref<engine::Collider> other, Ref<Block> block,
                               Ref<Game::Core::MaterialDefinition> material, Ref<engine::Collider> anotherCollider,
-                              bool isEnter);
+                              bool isEnter, Vec2 velocity);
     void UpdateLeverSettling();
     Remains CaptureRemains() const;
     static void CreateParticle(const Remains& remains, Ref<Block> blockReference, bool isCreated);

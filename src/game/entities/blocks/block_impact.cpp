@@ -55,17 +55,20 @@ void Block::HandleContact(const engine::Contact& contact, bool isEnter) {
     if (contact.PointCount == 0) return;
     NearestBlock nearest;
     FindNearestBlock(Object(), contact.Points[0].Position, nearest);
-    if (!nearest.block) return;
-    HandleColliderImpact(contact.OtherCollider, nearest.block, nearest.block->Material, contact.OwnCollider, isEnter);
+    if (!nearest.block || !contact.OtherCollider) return;
+
+    // By the time a contact is reported, the solver has already taken the speed of the blow out of the bodies.
+    const Vec2 velocity = isEnter ? contact.RelativeVelocity : RelativeVelocity(*nearest.block, *contact.OtherCollider);
+    HandleColliderImpact(contact.OtherCollider, nearest.block, nearest.block->Material, contact.OwnCollider, isEnter,
+                         velocity);
 }
 
 void Block::HandleColliderImpact(Ref<engine::Collider> other, Ref<Block> block,
                                  Ref<Game::Core::MaterialDefinition> material, Ref<engine::Collider> anotherCollider,
-                                 bool isEnter) {
+                                 bool isEnter, Vec2 velocity) {
     if (!other || !block || !material || IsBullet(other) || IsBullet(anotherCollider)) return;
     if (!isEnter && _lastHitTime.IsRunning(other)) return;
 
-    const Vec2 velocity = RelativeVelocity(*block, *other);
     const float speed = engine::Length(velocity);
     float damage = ComputeImpactDamage(speed);
     if (isEnter && IsWeldedBlock(block->Object())) damage *= kWeldedBlockDamageFactor;
