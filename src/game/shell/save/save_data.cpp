@@ -20,6 +20,7 @@ constexpr std::pair<const char*, int SaveTime::*> kTimeFields[] = {
 template <typename T>
 T ReadNumber(const Json& object, const char* key, T fallback) {
     const Json value = object.value(key, Json(fallback));
+    if (!value.is_number()) throw std::invalid_argument(key);
     const auto number = value.get<double>();
     if (number < std::numeric_limits<T>::lowest() || number > std::numeric_limits<T>::max()) {
         throw std::out_of_range(key);
