@@ -84,7 +84,7 @@ void BuildItemButton(SceneObject& root) {
 
     button._buttonGraphic = kit::AddPanel(root, "Slot", {ui::kTop, {}, kSlotSize}, theme::kSlot);
     SceneObject& slot = button._buttonGraphic->Object();
-    button._lightGraphic = kit::AddPanel(slot, "Light", kit::Fill(), theme::kArmedButton);
+    button._lightGraphic = kit::AddPanel(slot, "Light", kit::Fill(), theme::kPrimaryButton);
     button._lightGraphic->Color = engine::kClear;
     button.Icon = kit::AddIcon(kit::AddBox(slot, "Icon Frame", {}), "Icon", "");
 

@@ -19,7 +19,7 @@ namespace screen {
 
 inline constexpr float kMargin = theme::kScreenMargin;
 
-inline constexpr kit::Spot kInventory{ui::kTopLeft, {kMargin, -kMargin}, {364.0f, 596.0f}};
+inline constexpr kit::Spot kInventory{ui::kTopLeft, {kMargin, -kMargin}, {364.0f, 536.0f}};
 inline constexpr kit::Spot kEventCarousel{ui::kTop, {0.0f, -kMargin}, {440.0f, 102.0f}};
 // Where it starts: the player may drag it anywhere.
 inline constexpr kit::Spot kRecorder{ui::kTopRight, {-104.0f, -kMargin}, {460.0f, 170.0f}};

@@ -30,7 +30,7 @@ TEST_F(InventoryTest, EveryTabShowsItsItemsInRowsOfThree) {
             EXPECT_EQ(own.Union(items[i]->Icon->Box().ScreenRect()), own) << "the icon fits";
             EXPECT_EQ(items[i]->canvasGroup->Alpha, 1.0f);
         }
-        EXPECT_EQ(engine::Find<SliderHandler>()->Get<ui::CanvasGroup>()->Alpha, items.size() > 12 ? 1.0f : 0.0f);
+        EXPECT_EQ(engine::Find<SliderHandler>()->Get<ui::CanvasGroup>()->Alpha, items.size() > 9 ? 1.0f : 0.0f);
     }
 }
 
