@@ -1,5 +1,6 @@
 #include "content/items/library.h"
 
+#include "content/ui/theme.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/entities/core/base_item_view.h"
 #include "game/interaction/grab/crosshair_view.h"
@@ -7,6 +8,8 @@
 
 namespace content {
 namespace {
+
+constexpr float kCrosshairScale = 0.6f;
 
 std::string TemplatePath(const ItemListing& listing) { return fmt::format("Items/{}", listing.Name); }
 
@@ -23,7 +26,10 @@ bool HasCrosshair(ItemType type) {
 void AddCrosshair(SceneObject& root) {
     SceneObject& mark = root.AddChild("Crosshair");
     mark.SetActive(false);
-    mark.Add<engine::SpriteRenderer>(engine::LoadSprite("effects/crosshair")).SortingLayer = "Foreground";
+    mark.SetLocalScale(kCrosshairScale);
+    auto& renderer = mark.Add<engine::SpriteRenderer>(engine::LoadSprite("effects/crosshair"));
+    renderer.SortingLayer = "Foreground";
+    renderer.Color = theme::kAmber;
     root.Add<CrosshairView>()._image = mark;
 }
 

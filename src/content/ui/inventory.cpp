@@ -13,6 +13,7 @@ namespace content {
 namespace {
 
 constexpr std::string_view kButtonTemplate = "Ui/Item Button";
+constexpr theme::Skin kSlotLight{"skin/slot_light", theme::kSlot.Border};
 constexpr Vec2 kSlotSize{96.0f, 96.0f};
 constexpr Vec2 kIconRoom{84.0f, 80.0f};
 constexpr float kCaptionHeight = 24.0f;
@@ -50,11 +51,14 @@ public:
         const float unitsPerPixel = icon.Box().Width() * icon.Object().LocalScale().x / icon.Sprite->PixelSize().x;
         // Pixel art is cleanest at a whole number of units for each pixel.
         const float fitting = std::min(room.x, room.y) * unitsPerPixel;
-        const float chosen = fitting < 2.0f ? fitting : std::min(std::floor(fitting), kMaxUnitsPerPixel);
+        const float chosen =
+            fitting < kMinWholeUnitsPerPixel ? fitting : std::min(std::floor(fitting), kMaxUnitsPerPixel);
         icon.Object().Parent()->SetLocalScale(chosen / unitsPerPixel);
     }
 
 private:
+    // Below this, rounding down would cost too much of the icon's size.
+    static constexpr float kMinWholeUnitsPerPixel = 3.0f;
     static constexpr float kMaxUnitsPerPixel = 4.0f;
 };
 
@@ -84,7 +88,7 @@ void BuildItemButton(SceneObject& root) {
 
     button._buttonGraphic = kit::AddPanel(root, "Slot", {ui::kTop, {}, kSlotSize}, theme::kSlot);
     SceneObject& slot = button._buttonGraphic->Object();
-    button._lightGraphic = kit::AddPanel(slot, "Light", kit::Fill(), theme::kPrimaryButton);
+    button._lightGraphic = kit::AddPanel(slot, "Light", kit::Fill(), kSlotLight);
     button._lightGraphic->Color = engine::kClear;
     button.Icon = kit::AddIcon(kit::AddBox(slot, "Icon Frame", {}), "Icon", "");
 

@@ -1,5 +1,6 @@
 #include "content/room/room.h"
 #include "engine/input/input_feed.h"
+#include "game/entities/vehicles/transport_ui.h"
 #include "game/interaction/camera/camera_controls.h"
 #include "gameplay/interaction/interaction_test.h"
 
@@ -62,6 +63,17 @@ TEST_F(CameraTest, ItSlidesAlongTheFloorAndStaysInTheRoom) {
 
     Swipe(0, {600, 600}, {1000, 400});
     EXPECT_LT(Camera().Position().x, 26.0f) << "and comes out of the corner again";
+}
+
+TEST_F(CameraTest, OnlyALongPanClosesTheVehiclePanel) {
+    const auto panel = Game::UI::TransportUI::Instance();
+    panel->Show();
+    for (const auto& [pixels, staysOpen] : {std::pair{400.0f, true}, {400.0f, true}, {450.0f, false}}) {
+        Swipe(0, {1200, 500}, {1200 - pixels, 500});
+        Play().Up(0);
+        Play().Frames();
+        EXPECT_EQ(panel->_uiPanel->IsActive(), staysOpen);
+    }
 }
 
 TEST_F(CameraTest, AShakeIsNotRestartedAndPutsTheCameraBack) {

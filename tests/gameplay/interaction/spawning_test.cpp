@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "engine/input/input_feed.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
@@ -7,6 +9,7 @@
 #include "game/weapons/syringes/dublicate_controller.h"
 #include "game/weapons/syringes/dublicated_character_view.h"
 #include "gameplay/interaction/interaction_test.h"
+#include "playtest/protocol.h"
 
 namespace {
 
@@ -124,6 +127,31 @@ TEST_F(SpawningTest, EveryItemCanBeSpawnedStaysAndIsFoundByItsName) {
         EXPECT_EQ(ItemCount(), 1) << "by a tap";
         Play().TapUi("Clear Button");
         EXPECT_EQ(ItemCount(), 0);
+    }
+}
+
+TEST_F(SpawningTest, AnItemThatNeverBecomesOpaqueIsRemovedOnceItLooksPlaced) {
+    const Ref<SceneObject> box = Settled("Wood Box");
+    box->Add<TransparencyItem>();
+    for (const auto& [alpha, stays] : {std::pair{0.5f, true}, {0.7f, false}}) {
+        box->Get<engine::SpriteRenderer>()->Color.a = alpha;
+        Play().Wait(0.5f);
+        EXPECT_EQ(static_cast<bool>(box), stays);
+    }
+}
+
+TEST_F(SpawningTest, TheScriptCommandsReachTheGameAndExplainTheirFailures) {
+    const Ref<SceneObject> box = Settled("Wood Box");
+    std::istringstream script(
+        fmt::format("library\nparam {0} scale 2\narm Stone\ntap 4.5 -0.5\ntool delete\ntap 4.5 -0.5\nspawn Knif 0 "
+                    "0\nparam {0} power 1",
+                    box->Id()));
+    std::ostringstream answers;
+    EXPECT_FALSE(playtest::RunScript(Play(), script, answers));
+    EXPECT_EQ(box->LocalScale().x, 2.0f);
+    EXPECT_THAT(ItemController::Instance()->NamesToRemove(), testing::ElementsAre("Stone(Clone)2"));
+    for (const char* text : {R"({"name":"Wood Box","type":"Block"})", "line 7: no item named", "has no slider named"}) {
+        EXPECT_THAT(answers.str(), testing::HasSubstr(text));
     }
 }
 
