@@ -30,7 +30,7 @@ struct LimbShape {
 };
 
 // The torso's share of the whole mass sets the pace of the walk. Limits on the legs would leave some characters stuck
-// on their heads.
+// on their heads. A loose neck damps the sway after getting up.
 constexpr LimbShape kTorso{.sprite = "body",
                            .bone = "ribcage",
                            .height = 0.0f,
@@ -46,7 +46,7 @@ constexpr LimbShape kHead{.sprite = "head",
                           .hingeLimit = 30,
                           .mass = 3,
                           .hitPoints = 90,
-                          .force = 12,
+                          .force = 6,
                           .space = RagdollBalance::AngleSpace::RelativeToConnected};
 constexpr LimbShape kHand{.sprite = "hand",
                           .bone = "arm_bone",
@@ -70,16 +70,22 @@ struct LimbKind {
     // With room between them for bones, stains and what a hand holds.
     int sortingOrder;
     Color tint = engine::kWhite;
+    float restingAngle = 0.0f;
 };
 
 constexpr Color kFarSide{0.75f, 0.75f, 0.75f};
 constexpr LimbKind kBody{"Body", kTorso, 12};
 constexpr LimbKind kHangingLimbs[] = {
-    {"Head", kHead, 16},    {"Front Hand", kHand, 24},       {"Back Hand", kHand, 0, kFarSide},
-    {"Front Leg", kLeg, 8}, {"Back Leg", kLeg, 4, kFarSide},
+    {.name = "Head", .shape = kHead, .sortingOrder = 16},
+    {.name = "Front Hand", .shape = kHand, .sortingOrder = 24, .restingAngle = -12},
+    {.name = "Back Hand", .shape = kHand, .sortingOrder = 0, .tint = kFarSide, .restingAngle = 12},
+    {.name = "Front Leg", .shape = kLeg, .sortingOrder = 8},
+    {.name = "Back Leg", .shape = kLeg, .sortingOrder = 4, .tint = kFarSide},
 };
 
 constexpr float kBreakForce = 16000.0f;
+// The limbs turn as fast at any size, so a larger giant would catapult itself whenever it got up.
+constexpr float kGreatestScale = 3.0f;
 constexpr float kBoneSpeed = 15.0f;
 constexpr Vec2 kFist{0.0f, -0.25f};
 
@@ -96,6 +102,13 @@ void AddFlesh(SceneObject& limb, const LimbShape& shape) {
     flesh.bone = AddBone(limb, shape.bone, {0.0f, shape.boxOffset});
 }
 
+void AddLimbParameters(SceneObject& limb, SceneObject& root) {
+    auto& parameters = AddParameters<Game::Core::RagdollParameters>(limb);
+    // The scale slider starts from the size of the whole character.
+    parameters.target = root;
+    parameters.parameters[parameters.FindIndex(Game::Core::ParamKey::kScale)].range.y = kGreatestScale;
+}
+
 RagdollBalance& AddLimb(HumonoidController& character, const LimbKind& kind, std::string_view look) {
     const LimbShape& shape = kind.shape;
     SceneObject& root = character.Object();
@@ -106,14 +119,14 @@ RagdollBalance& AddLimb(HumonoidController& character, const LimbKind& kind, std
     limb.Add<engine::BoxCollider>(shape.size, Vec2(0.0f, shape.boxOffset));
     AddFlesh(limb, shape);
 
-    // The scale slider starts from the size of the whole character.
-    AddParameters<Game::Core::RagdollParameters>(limb).target = root;
+    AddLimbParameters(limb, root);
 
     auto& balance = limb.Add<RagdollBalance>();
     balance.ragdollRoot = root;
     balance.rb = body;
     balance.angleSpace = shape.space;
     balance.force = shape.force;
+    balance.restingAngle = kind.restingAngle;
     // Upright, even when it is spawned as the copy of one that lies.
     balance.setRestingAngleOnStart = false;
     if (&shape == &kHand) balance.weaponPoint = limb.AddChild("Weapon Point", kFist);

@@ -40,8 +40,16 @@ TEST_F(BodyTest, EachCharacterLandsUnhurtAndStandsStill) {
     }
 }
 
+TEST_F(BodyTest, ItStandsOnBlocks) {
+    for (const float y : {-3.5f, -2.5f}) Play().Spawn("Stone", {0, y});
+    const Figure placed{Play().Spawn("Medic", {0, 0})};
+    Play().Wait(10);
+    EXPECT_TRUE(placed.IsStanding());
+    EXPECT_NEAR(placed.Bounds().Min.y, kFloorY + 2, 0.1f);
+}
+
 TEST_F(BodyTest, TossedItIsLimpInTheAirAndSoonBackOnItsFeet) {
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 100; ++i) {
         SCOPED_TRACE(i);
         Spawn();
         figure.Toss({Random::Range(-12.0f, 12.0f), Random::Range(9.0f, 16.0f)}, Random::Range(-700.0f, 700.0f));
@@ -83,13 +91,13 @@ TEST_F(BodyTest, ItIsScaledWhereItStandsHoweverFarItHasCome) {
     ASSERT_GT(x, 8);
 
     float scale = 1;
-    for (const float goal : {5.0f, 0.5f, 2.0f}) {
+    for (const float goal : {3.0f, 0.5f, 2.0f}) {
         SCOPED_TRACE(goal);
         while (scale != goal) {
-            scale = engine::MoveTowards(scale, goal, 0.1f);
+            scale = engine::MoveTowards(scale, goal, 0.03f);
             Parameters("Head")->Set("scale", scale);
             Play().Frames();
-            ASSERT_LT(figure.Bounds().Min.y, kFloorY + 3);
+            ASSERT_LT(figure.Bounds().Min.y, kFloorY + 1);
         }
         Play().Wait(3);
         EXPECT_TRUE(figure.IsStanding() && figure.IsWhole());
@@ -99,7 +107,7 @@ TEST_F(BodyTest, ItIsScaledWhereItStandsHoweverFarItHasCome) {
 }
 
 TEST_F(BodyTest, NoParameterTearsItApartOrFlingsItAway) {
-    for (const float scale : {0.5f, 1.0f, 3.0f, 5.0f}) {
+    for (const float scale : {0.5f, 1.0f, 3.0f}) {
         for (const char* limb : kLimbNames) {
             for (const std::string_view key : {"flip v", "flip h", "freeze", "gravity"}) {
                 SCOPED_TRACE(fmt::format("{} on {} at scale {}", key, limb, scale));

@@ -112,7 +112,7 @@ TEST_F(FearTest, AHeldBladeFrightensWhileItIsNear) {
     HoldBladeAt(3);
     EXPECT_TRUE(fear->fearAudio->IsPlaying());
     EXPECT_GT(fear->sweatParticles->ParticleCount(), 0);
-    const auto twitches = [this] { return std::abs(figure.Limb("Front Hand")->Body->Angle()) > 10; };
+    const auto twitches = [this] { return std::abs(figure.Limb("Front Hand")->Body->Angle()) > 30; };
     EXPECT_TRUE(Play().WaitUntil(twitches, 10));
 
     Play().Up(kFinger);
