@@ -46,7 +46,7 @@ constexpr LimbShape kHead{.sprite = "head",
                           .hingeLimit = 30,
                           .mass = 3,
                           .hitPoints = 90,
-                          .force = 6,
+                          .force = 8,
                           .space = RagdollBalance::AngleSpace::RelativeToConnected};
 constexpr LimbShape kHand{.sprite = "hand",
                           .bone = "arm_bone",
@@ -75,6 +75,7 @@ struct LimbKind {
 
 constexpr Color kFarSide{0.75f, 0.75f, 0.75f};
 constexpr LimbKind kBody{"Body", kTorso, 12};
+// The hands rest a little apart, so that both show. Parted legs would make it creep along the floor.
 constexpr LimbKind kHangingLimbs[] = {
     {.name = "Head", .shape = kHead, .sortingOrder = 16},
     {.name = "Front Hand", .shape = kHand, .sortingOrder = 24, .restingAngle = -12},
@@ -83,9 +84,9 @@ constexpr LimbKind kHangingLimbs[] = {
     {.name = "Back Leg", .shape = kLeg, .sortingOrder = 4, .tint = kFarSide},
 };
 
-constexpr float kBreakForce = 16000.0f;
-// The limbs turn as fast at any size, so a larger giant would catapult itself whenever it got up.
-constexpr float kGreatestScale = 3.0f;
+constexpr float kBreakForce = 22000.0f;
+// The limbs turn as fast at any size: a smaller one could not hold itself up, and a larger one would catapult itself.
+constexpr Vec2 kScaleRange{0.6f, 3.0f};
 constexpr float kBoneSpeed = 15.0f;
 constexpr Vec2 kFist{0.0f, -0.25f};
 
@@ -106,7 +107,7 @@ void AddLimbParameters(SceneObject& limb, SceneObject& root) {
     auto& parameters = AddParameters<Game::Core::RagdollParameters>(limb);
     // The scale slider starts from the size of the whole character.
     parameters.target = root;
-    parameters.parameters[parameters.FindIndex(Game::Core::ParamKey::kScale)].range.y = kGreatestScale;
+    parameters.parameters[parameters.FindIndex(Game::Core::ParamKey::kScale)].range = kScaleRange;
 }
 
 RagdollBalance& AddLimb(HumonoidController& character, const LimbKind& kind, std::string_view look) {

@@ -82,7 +82,7 @@ TEST_F(CharacterTest, ATornJointBleedsAtBothEndsOnce) {
 }
 
 TEST_F(CharacterTest, ScalingLiftsItByAShareOfItsHeightAndShowsOnEveryLimb) {
-    for (const auto& [scale, factor] : {std::pair{3.0f, 0.05f}, {2.0f, 0.08f}, {1.5f, 0.1f}, {0.5f, 0.1f}}) {
+    for (const auto& [scale, factor] : {std::pair{3.0f, 0.05f}, {2.0f, 0.08f}, {1.5f, 0.1f}, {0.6f, 0.1f}}) {
         engine::DestroyNow(figure.Root);
         figure = Figure::Place({0, 5});
         const float height = Picture("Head")->Bounds().Max.y - Picture("Back Leg")->Bounds().Min.y;

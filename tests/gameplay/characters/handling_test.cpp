@@ -39,9 +39,11 @@ protected:
 };
 
 TEST_F(HandlingTest, DraggingByAnyLimbAndThrowingTearsNothing) {
-    for (int round = 0; round < 10; ++round) {
+    for (int seed = 1; seed <= 10; ++seed) {
+        Quit();
+        options.Game.Seed = seed;
         for (const char* limb : kLimbNames) {
-            SCOPED_TRACE(fmt::format("{} in round {}", limb, round));
+            SCOPED_TRACE(fmt::format("{} with seed {}", limb, seed));
             Spawn();
             Grab(limb);
             Vec2 finger{};

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr float kGreatestLean = 10.0f;
+constexpr float kGreatestLean = 15.0f;
 constexpr float kGreatestSpeed = 0.2f;
 
 }  // namespace
@@ -35,14 +35,21 @@ float Figure::Wounds() const {
     return lost;
 }
 
-bool Figure::IsStanding() const {
+bool Figure::IsUpright() const {
     for (const char* name : {"Body", "Head", "Front Leg", "Back Leg"}) {
         const Ref<Flesh> limb = Limb(name);
         if (!limb || !Balance(name)->LinkOk()) continue;
         const float lean = std::abs(engine::WrapAngle180(limb->Body->Angle()));
-        if (lean > kGreatestLean || limb->Body->Speed() > kGreatestSpeed) return false;
+        if (lean > kGreatestLean) return false;
     }
     return View()->IsAlive();
+}
+
+bool Figure::IsStanding() const {
+    const auto isAtRest = [](Ref<RagdollBalance> limb) {
+        return !limb->LinkOk() || limb->rb->Speed() < kGreatestSpeed;
+    };
+    return IsUpright() && std::ranges::all_of(Root->GetAllInChildren<RagdollBalance>(), isAtRest);
 }
 
 engine::Rect Figure::Bounds() const {

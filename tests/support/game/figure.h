@@ -30,6 +30,8 @@ struct Figure {
     bool IsWhole() const { return AttachedLimbs() == std::ssize(kLimbNames); }
     // The hit points that the limbs which are still there have lost.
     float Wounds() const;
+    // On its feet, though it may still sway.
+    bool IsUpright() const;
     // Upright and at rest.
     bool IsStanding() const;
     // The box around the limbs' colliders.
