@@ -123,7 +123,9 @@ void RigidBody::SetAngularVelocity(float degreesPerSecond) {
 }
 
 void RigidBody::AddForce(Vec2 force, ForceMode mode) {
-    if (!Accept(*this, "force", force) || !_body->FeelsForces()) return;
+    // A parent's creation hook may throw a child whose body has yet to have its own.
+    const bool isAboutToJoin = IsEnabled() && Object().IsActive() && IsDynamic() && !IsActiveAndEnabled();
+    if (!Accept(*this, "force", force) || !(_body->FeelsForces() || isAboutToJoin)) return;
     if (mode == ForceMode::Impulse) {
         _body->SetMotion(Velocity() + force / Mass(), AngularVelocity());
     } else {

@@ -71,7 +71,9 @@ TEST_F(BodyTest, ItLivesWithoutAnArmOrALegButNotWithoutHeadOrTorso) {
     for (const auto& [limb, lives, organs] : cases) {
         SCOPED_TRACE(limb);
         Spawn();
+        const auto limbOrgans = figure.Limb(limb)->GetAllInChildren<Organ>(Inactive::Include);
         figure.Limb(limb)->Health->ApplyDamage({1000, {}, {}, Game::Core::DamageCause::kImpact, {}});
+        for (const auto& organ : limbOrgans) EXPECT_GT(organ->Get<engine::RigidBody>()->Speed(), 3) << organ->Name();
         Play().Wait(1);
         figure.Controller()->TurnOnRagdoll();
         Play().Wait(3);
