@@ -8,6 +8,7 @@
 #include "engine/scene/application.h"
 #include "playtest/command_line.h"
 #include "playtest/driver.h"
+#include "playtest/monkey.h"
 #include "playtest/scene_state.h"
 
 namespace playtest {
@@ -46,6 +47,13 @@ void Move(Call call) {
 void PlaceCamera(Call call) {
     const Vec2 center = call.words.Point();
     call.driver.PlaceCamera(center, call.words.Number());
+}
+
+void PlayAtRandom(Call call) {
+    const float seconds = call.words.Duration();
+    Monkey monkey(call.driver);
+    call.answer["actions"] = monkey.Play(seconds);
+    call.answer["faults"] = monkey.Faults();
 }
 
 void ReadLog(Call call) {
@@ -117,6 +125,7 @@ constexpr Command kCommands[] = {
     {"focus", "on|off", [](Call call) { call.driver.Engine().SetFocused(call.words.OnOrOff()); }},
     {"pause", "on|off", [](Call call) { call.driver.Engine().SetPaused(call.words.OnOrOff()); }},
     {"network", "on|off", [](Call call) { call.driver.SetOnline(call.words.OnOrOff()); }},
+    {"monkey", "SECONDS", PlayAtRandom},
     {"state", "", [](Call call) { call.answer.update(SceneState()); }},
     {"log", "", ReadLog},
     {"stats", "", ReadStats},
