@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/process.h"
+#include "engine/core/text.h"
+
+namespace {
+
+TEST(CommandLine, WhatCannotStartSaysWhyInOneLine) {
+    const std::string game = BuiltProgram("quorb-vintle");
+    const TempFolder stray;
+    stray.Write("assets/README", "");
+    std::filesystem::copy(game, stray / "game");
+    const std::string offscreen = "SDL_VIDEODRIVER=offscreen ";
+
+    const std::pair<std::string, const char*> cases[] = {
+        {"-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + game, "display"},
+        {game + " --colour", "--colour"},
+        {game + " --size 800by600", "800by600"},
+        {game + " --network maybe", "maybe"},
+        {offscreen + game + " --scene Attic", "Attic"},
+        {offscreen + (stray / "game").string(), "assets/"},
+    };
+    for (const auto& [command, culprit] : cases) {
+        Process process(command + " --data-dir data");
+        EXPECT_GT(process.Wait(), 0) << command;
+        EXPECT_TRUE(engine::Contains(process.Output(), culprit)) << process.Output();
+        EXPECT_EQ(std::ranges::count(process.Output(), '\n'), 1) << process.Output();
+    }
+}
+
+TEST(CommandLine, ThePlaytestAnswersEachCommandWithALineAndGoesOnAfterAnError) {
+    const TempFolder folder;
+    folder.Write("script", R"(# A comment, then an empty line.
+
+spawn Knif 0 0
+spawn "Wood Box" 0 0  # falls
+wait soon
+wait 1 2
+up 3
+wait 2
+state
+)");
+    Process playtest(BuiltProgram("playtest") + " " + (folder / "script").string());
+    EXPECT_EQ(playtest.Wait(), 1);
+
+    std::vector<nlohmann::json> answers;
+    std::istringstream output(playtest.Output());
+    for (std::string line; std::getline(output, line);) answers.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(answers.size(), 7U);
+    EXPECT_EQ(answers[0]["error"], "line 3: no item named \"Knif\"");
+    EXPECT_EQ(answers[2]["error"], "line 5: \"soon\" is not a number of seconds");
+    EXPECT_EQ(answers[3]["error"], "line 6: usage: wait SECONDS");
+    EXPECT_EQ(answers[4]["error"], "line 7: finger 3 is not down");
+    const nlohmann::json& objects = answers[6]["objects"];
+    const auto box =
+        std::ranges::find_if(objects, [&](const auto& object) { return object["id"] == answers[1]["id"]; });
+    ASSERT_NE(box, objects.end());
+    EXPECT_NEAR((*box)["y"].get<float>(), -3.5f, 0.05f);
+}
+
+}  // namespace
