@@ -9,8 +9,10 @@ namespace ApiLevel {
 inline constexpr int kExactAlarms = 19;
 inline constexpr int kIdleAlarms = 23;
 inline constexpr int kNotificationChannels = 26;
+inline constexpr int kVibrationEffects = 26;
 inline constexpr int kExactAlarmPermission = 31;
 inline constexpr int kNotificationPermission = 33;
+inline constexpr int kLongerVibrations = 36;
 }  // namespace ApiLevel
 
 // The game as the operating system sees it: its package, its permissions and its settings screens. Any call may throw.

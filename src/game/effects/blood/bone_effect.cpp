@@ -1,0 +1,57 @@
+#include "game/effects/blood/bone_effect.h"
+
+#include "engine/render/sprite_renderer.h"
+#include "game/effects/sound/sound_manager.h"
+
+void BoneEffect::OnCreate() {
+    AutoFindRenderers(true);
+    if (bone) StartRoutine(HideBone());
+}
+
+void BoneEffect::AutoFindRenderers(bool force) {
+    if (!bone) bone = Get<engine::SpriteRenderer>();
+    const Ref<SceneObject> parent = Object().Parent();
+    if (!force && flesh && parent == _lastParent) return;
+    flesh = parent ? parent->Get<engine::SpriteRenderer>() : nullptr;
+    _lastParent = parent;
+}
+
+void BoneEffect::Play() {
+    if (_routine) return;
+    AutoFindRenderers(false);
+    if (!bone || !flesh) {
+        Log::Warning("{}: BoneEffect target renderers not found.", Name());
+        return;
+    }
+    _boneStartColor = bone->Color;
+    _fleshStartColor = flesh->Color;
+    _routine = StartRoutine(Reveal());
+}
+
+Routine BoneEffect::HideBone() {
+    bone->Color.a = 0.0f;
+    bone->SetEnabled(false);
+    co_await engine::NextFrame();
+    bone->Color.a = 0.0f;
+    bone->SetEnabled(true);
+}
+
+Routine BoneEffect::Reveal() {
+    _crackPlayed = false;
+    for (float elapsed = 0.0f; elapsed < duration && bone && flesh; elapsed += Time::Delta()) {
+        Show(elapsed / duration);
+        co_await engine::NextFrame();
+    }
+    if (flesh) flesh->Color = _fleshStartColor;
+    if (bone) bone->Color = _boneStartColor;
+}
+
+void BoneEffect::Show(float progress) {
+    flesh->Color =
+        engine::Lerp(_fleshStartColor, fleshDarkColor, fleshCurve.Evaluate(progress)).WithAlpha(_fleshStartColor.a);
+    bone->Color.a = engine::Clamp01(boneAlphaCurve.Evaluate(progress));
+
+    if (_crackPlayed || bone->Color.a < crackTriggerThreshold) return;
+    _crackPlayed = true;
+    if (const auto sound = Game::Audio::SoundManager::Instance()) sound->PlayAt(boneCrack, Position());
+}
