@@ -2,7 +2,7 @@
 
 #include "content/blocks/blocks.h"
 #include "content/characters/characters.h"
-#include "content/effects/sounds.h"
+#include "content/effects/effects.h"
 #include "content/items/item_kit.h"
 #include "content/materials/materials.h"
 #include "content/scenes/sandbox.h"
@@ -17,7 +17,7 @@ namespace content {
 void DefineAll() {
     DefineShellAssets();
     DefineTutorial();
-    DefineSounds();
+    DefineEffects();
     DefineServices();
     DefineMaterials();
     DefineParameterIcons();

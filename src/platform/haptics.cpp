@@ -11,8 +11,8 @@ constexpr float kDefaultCooldown = 0.1f;
 
 // In the order of HapticType.
 constexpr HapticPattern::Pulse kPredefined[] = {
-    {0, 15, 60}, {0, 60, 160}, {0, 120, 200}, {0, 220, 255}, {0, 20, 80},
-    {0, 40, 160}, {0, 80, 255}, {0, 20, 255}, {0, 80, 70},
+    {0, 15, 60},  {0, 60, 160}, {0, 120, 200}, {0, 220, 255}, {0, 20, 80},
+    {0, 40, 160}, {0, 80, 255}, {0, 20, 255},  {0, 80, 70},
 };
 
 float InSeconds(int milliseconds) { return static_cast<float>(milliseconds) / 1000.0f; }

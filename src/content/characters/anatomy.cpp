@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "content/characters/characters.h"
+#include "content/effects/blood.h"
 #include "content/items/item_kit.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics.h"
@@ -16,7 +16,6 @@
 namespace content {
 namespace {
 
-constexpr Color kBlood = Color::Hex(0xb8323c);
 constexpr Vec2 kMouth{0.125f, -0.1875f};
 constexpr Vec2 kBrow{0.0f, 0.25f};
 
@@ -78,16 +77,15 @@ engine::SpriteRenderer& AddOverlay(SceneObject& limb, const char* name, std::str
 Ref<BoneEffect> AddBone(SceneObject& limb, std::string_view sprite, Vec2 position) {
     engine::SpriteRenderer& bone = AddOverlay(limb, "Bone", sprite, position);
     bone.Color.a = 0.0f;
-    return bone.Object().Add<BoneEffect>();
+    auto& effect = bone.Object().Add<BoneEffect>();
+    effect.boneCrack = FindSound("bodies/bone_crack");
+    return effect;
 }
 
 void AddWound(SceneObject& limb, Vec2 position, engine::Joint& joint) {
     SceneObject& wound = limb.AddChild("Wound Blood", position);
     wound.SetActive(false);
     auto& blood = wound.Add<engine::ParticleSystem>();
-    blood.SortingLayer = "Effects";
-    blood.Sprites = {AnatomySprite("blood_drop")};
-    blood.StartColor = kBlood;
     blood.DestroyWhenDone = true;
     blood.Duration = 2.5f;
     blood.Bursts = {{8, 0.0f}, {5, 0.5f}, {4, 1.0f}, {3, 1.6f}};
@@ -95,11 +93,7 @@ void AddWound(SceneObject& limb, Vec2 position, engine::Joint& joint) {
     blood.Direction = position.y < 0.0f ? -90.0f : 90.0f;
     blood.Spread = 70.0f;
     blood.StartSpeed = {1.5f, 4.5f};
-    blood.StartSize = {0.6f, 1.1f};
-    blood.StartLifetime = 1.5f;
-    blood.GravityScale = 1.5f;
-    blood.Collision.Layers = engine::physics::kDefaultQueryMask & ~engine::LayerMask::Named({kCharacterLayer});
-    wound.Add<BloodParticle>().PhysicalEntity2D = limb.Get<Game::Core::PhysicalEntity2D>();
+    MakeBleed(wound).PhysicalEntity2D = limb.Get<Game::Core::PhysicalEntity2D>();
 
     auto& tear = limb.Add<TearingFlesh>();
     tear.joint = joint;

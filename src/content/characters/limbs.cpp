@@ -1,6 +1,7 @@
 #include "content/characters/limbs.h"
 
 #include "content/characters/anatomy.h"
+#include "content/effects/blood.h"
 #include "content/items/item_kit.h"
 #include "engine/physics/physics.h"
 #include "game/characters/flesh/flesh.h"
@@ -99,6 +100,7 @@ Ref<engine::Sprite> LimbSprite(const LimbShape& shape, std::string_view look) {
 void AddFlesh(SceneObject& limb, const LimbShape& shape) {
     auto& flesh =
         AddEntity<Flesh>(limb, {.Material = shape.material, .Mass = shape.mass, .HitPoints = shape.hitPoints});
+    AddStains(flesh);
     flesh.boneVel = kBoneSpeed;
     flesh.bone = AddBone(limb, shape.bone, {0.0f, shape.boxOffset});
 }

@@ -48,8 +48,10 @@ void SetMotion(engine::ParticleSystem& system, const Burst& burst) {
 }  // namespace
 
 engine::ParticleSystem& AddBursts(SceneObject& object, const std::vector<Burst>& bursts) {
+    const engine::Layer layer = object.Layer();
     for (const Burst& burst : bursts) {
         SceneObject& holder = &burst == &bursts.front() ? object : object.AddChild("Burst");
+        holder.SetLayer(burst.Pixelated ? engine::Layers::Named(kPixelLayer) : layer);
         auto& system = holder.Add<engine::ParticleSystem>();
         SetLook(system, burst);
         SetMotion(system, burst);
@@ -70,7 +72,7 @@ void DefinePooledBurst(std::string_view path, int poolSize, std::vector<Burst> b
 }
 
 engine::LayerMask ParticleSurfaces() {
-    return engine::physics::kDefaultQueryMask & ~engine::LayerMask::Named({kCharacterLayer});
+    return engine::physics::kDefaultQueryMask & ~engine::LayerMask::Named({kCharacterLayer, kBloomLayer});
 }
 
 }  // namespace content

@@ -46,6 +46,8 @@ struct Burst {
     bool Bounces = false;
     // Adds light where others cover.
     bool Glows = false;
+    // For soft shapes: drawn over everything else, in the room's coarse pixels.
+    bool Pixelated = false;
     // On the sorting layer "Effects".
     int Order = 0;
 };

@@ -9,7 +9,6 @@ inline constexpr int kBackdrop = 0;
 inline constexpr int kCracks = 5;
 inline constexpr int kFixtures = 10;
 inline constexpr int kLight = 15;
-inline constexpr int kSoot = 20;
 
 // On "Default". Each kind may use the orders up to the next one.
 inline constexpr int kBorders = -10;

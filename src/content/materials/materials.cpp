@@ -1,5 +1,7 @@
 #include "content/materials/materials.h"
 
+#include "content/effects/debris.h"
+
 namespace content {
 namespace {
 
@@ -12,7 +14,7 @@ constexpr float kNever = 0.0f;
 // Mass and hit points are those of one unit of volume, which is one block.
 struct SolidKind {
     std::string_view name;
-    // The family of its sounds in assets/sounds/materials.
+    // The family of its sounds and debris.
     std::string_view sound;
     float mass;
     float hitPoints;
@@ -61,16 +63,6 @@ constexpr float kKnockFactor = 1e-7f;
 constexpr float kDamagePerSpeed = 0.1f;
 
 std::string PathOf(std::string_view name) { return "Materials/Physical/" + std::string(name); }
-
-// The sounds and particles of being spawned, hit and broken.
-void AddFeedback(MaterialDefinition& material, std::string_view sound) {
-    const auto add = [sound](auto& profiles, std::string_view event) {
-        if (const auto profile = FindSound(fmt::format("materials/{}_{}", sound, event))) profiles.push_back(profile);
-    };
-    add(material.CreateSfx, "create");
-    add(material.HitSfx, "hit");
-    add(material.BreakSfx, "break");
-}
 
 void FillSolid(MaterialDefinition& material, const SolidKind& kind) {
     material.Density = kind.mass;

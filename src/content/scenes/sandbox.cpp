@@ -1,6 +1,7 @@
 #include "content/scenes/sandbox.h"
 
 #include "content/constructions/constructions.h"
+#include "content/effects/effects.h"
 #include "content/interaction/interaction.h"
 #include "content/room/room.h"
 #include "content/scenes/pending_controllers.h"
@@ -18,6 +19,7 @@ void BuildSandbox() {
     AddShell();
     AddScreen();
     AddRoom();
+    AddEffects();
     AddServices();
     AddConstructions();
     AddVehiclePanel();

@@ -1,6 +1,7 @@
 #include "content/scenes/tutorial.h"
 
 #include "content/ui/kit.h"
+#include "game/effects/props/tv_props.h"
 #include "game/shell/tutorial/tutorial_slideshow.h"
 #include "game/shell/tutorial/tv_education_view.h"
 #include "platform/device.h"
@@ -76,7 +77,7 @@ engine::AudioSource& AddVoice(SceneObject& tv) {
     view._spanishClip = engine::LoadAudioClip("tutorial/spanish_1");
     view._turkishClip = engine::LoadAudioClip("tutorial/turkish_1");
     auto& voice = tv.Add<engine::AudioSource>();
-    voice.PlayOnCreate = true;
+    tv.Add<TVtutorial>();
     voice.Priority = 0;
     return voice;
 }

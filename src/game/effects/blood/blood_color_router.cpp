@@ -41,7 +41,8 @@ void BloodColorRouter::UpdateConfig() { _isGreenBlood = LiveConfig().IsGreenBloo
 
 void BloodColorRouter::OnCreated(Ref<SceneObject> effect) {
     if (!_isGreenBlood || !_bloodColorSo) return;
-    if (const auto bits = effect->Get<engine::ParticleSystem>(); bits && engine::Contains(effect->Name, kFleshBitsName)) {
+    if (const auto bits = effect->Get<engine::ParticleSystem>();
+        bits && engine::Contains(effect->Name, kFleshBitsName)) {
         SwapFleshBits(*bits, _bloodColorSo->Sprites);
     }
     if (effect->Get<IBloodParticle>()) Recolor(*effect, _bloodColorSo->Color);

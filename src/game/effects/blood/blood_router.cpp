@@ -55,7 +55,8 @@ void BloodRouter::OnAdd(Ref<Flesh> flesh) {
     const int id = SpriteMaskController::Instance()->IncreaseStencilID();
     engine::EraseDestroyed(_fleshesIndex);
     _fleshesIndex[flesh] = id;
-    if (const auto renderer = flesh->Get<engine::SpriteRenderer>()) SpriteMaskController::ApplySpriteMask(*renderer, id);
+    if (const auto renderer = flesh->Get<engine::SpriteRenderer>())
+        SpriteMaskController::ApplySpriteMask(*renderer, id);
 }
 
 void BloodRouter::OnCreateBlock(Ref<BaseItemView> view) {

@@ -92,7 +92,7 @@ void BackgroundCrackController::UpdateOverlay() {
 void BackgroundCrackController::PlayCrackEffects() {
     if (!_view || !_view->spriteRenderer) return;
     if (_crackParticlesPrefab) {
-        for (const Vec2 center : _view->RefreshVisibleCenters()) {
+        for (const Vec2& center : _view->RefreshVisibleCenters()) {
             _crackParticlesPrefab->Instantiate({.Position = center, .Angle = 0.0f, .Parent = _view->Object()});
         }
     }

@@ -39,5 +39,5 @@ const std::vector<Vec2>& BackgroundCrackView::RefreshVisibleCenters() {
 }
 
 void BackgroundCrackView::OnDrawGizmos() {
-    for (const Vec2 center : _visibleCenters) engine::Gizmos::Disc(center, _gizmoRadius, _gizmoColor);
+    for (const Vec2& center : _visibleCenters) engine::Gizmos::Disc(center, _gizmoRadius, _gizmoColor);
 }

@@ -40,14 +40,26 @@ OptimizationController::OptimizationController() : _particleSystems(IsOutsideBla
 
 void OptimizationController::RegisterBloodDecal(Ref<BloodDecal> decal) { Register(&Self::_bloodDecals, decal); }
 void OptimizationController::UnregisterBloodDecal(Ref<BloodDecal> decal) { Unregister(&Self::_bloodDecals, decal); }
-void OptimizationController::RegisterBloodParticle(Ref<BloodParticle> particle) { Register(&Self::_bloodParticles, particle); }
-void OptimizationController::UnregisterBloodParticle(Ref<BloodParticle> particle) { Unregister(&Self::_bloodParticles, particle); }
+void OptimizationController::RegisterBloodParticle(Ref<BloodParticle> particle) {
+    Register(&Self::_bloodParticles, particle);
+}
+void OptimizationController::UnregisterBloodParticle(Ref<BloodParticle> particle) {
+    Unregister(&Self::_bloodParticles, particle);
+}
 void OptimizationController::RegisterPieceView(Ref<PieceView> piece) { Register(&Self::_pieceViews, piece); }
 void OptimizationController::UnregisterPieceView(Ref<PieceView> piece) { Unregister(&Self::_pieceViews, piece); }
-void OptimizationController::RegisterCharacterView(Ref<CharacterView> character) { Register(&Self::_characterViews, character); }
-void OptimizationController::UnregisterCharacterView(Ref<CharacterView> character) { Unregister(&Self::_characterViews, character); }
-void OptimizationController::RegisterParticleSystem(Ref<engine::ParticleSystem> particleSystem) { Register(&Self::_particleSystems, particleSystem); }
-void OptimizationController::UnregisterParticleSystem(Ref<engine::ParticleSystem> particleSystem) { Unregister(&Self::_particleSystems, particleSystem); }
+void OptimizationController::RegisterCharacterView(Ref<CharacterView> character) {
+    Register(&Self::_characterViews, character);
+}
+void OptimizationController::UnregisterCharacterView(Ref<CharacterView> character) {
+    Unregister(&Self::_characterViews, character);
+}
+void OptimizationController::RegisterParticleSystem(Ref<engine::ParticleSystem> particleSystem) {
+    Register(&Self::_particleSystems, particleSystem);
+}
+void OptimizationController::UnregisterParticleSystem(Ref<engine::ParticleSystem> particleSystem) {
+    Unregister(&Self::_particleSystems, particleSystem);
+}
 void OptimizationController::RegisterOrgan(Ref<Organ> organ) { Register(&Self::_organs, organ); }
 void OptimizationController::UnregisterOrgan(Ref<Organ> organ) { Unregister(&Self::_organs, organ); }
 

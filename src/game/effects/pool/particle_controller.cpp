@@ -23,7 +23,8 @@ Ref<SceneObject> ParticleController::Create(Ref<engine::Template> effect, Vec2 p
 
     const int cap = CapOf(effect->Prototype());
     const bool isNew = cap <= 0 || std::ssize(live) < cap;
-    const Ref<SceneObject> instance = isNew ? effect->Instantiate({.Position = position, .Angle = 0.0f}) : *live.front();
+    const Ref<SceneObject> instance =
+        isNew ? effect->Instantiate({.Position = position, .Angle = 0.0f}) : *live.front();
     if (!isNew) {
         live.pop_front();
         instance->SetPosition(position);

@@ -5,6 +5,11 @@
 #include "game/constructions/figures/destroy_router.h"
 #include "game/constructions/figures/freeze_router.h"
 #include "game/constructions/figures/move_blocks_router.h"
+#include "game/effects/blood/blood_color_router.h"
+#include "game/effects/blood/blood_router.h"
+#include "game/effects/haptics/vibration_router.h"
+#include "game/effects/optimization/optimization_router.h"
+#include "game/effects/soot/soot_router.h"
 #include "game/interaction/camera/camera_controls.h"
 #include "game/interaction/inventory/tab_routers.h"
 #include "game/interaction/inventory/ui_item_router.h"
@@ -59,11 +64,11 @@ RouterList SandboxGameEntryPoint::Routers() {
 
     Append<RagdollBalanceRouter>(routers);
 
-    // Append<BloodColorRouter>(routers);
+    Append<BloodColorRouter>(routers);
 
     Append<GlobalConfigRouter>(routers);
 
-    // Append<OptimizationRouter>(routers);
+    Append<OptimizationRouter>(routers);
 
     Append<FactoryRouter>(routers);
 
@@ -93,11 +98,11 @@ RouterList SandboxGameEntryPoint::Routers() {
 
     Append<ItemRouter>(routers);
 
-    // Append<BloodRouter>(routers);
+    Append<BloodRouter>(routers);
 
     // Append<AiRouter>(routers);
 
-    // Append<SootRouter>(routers);
+    Append<SootRouter>(routers);
 
     Append<ExtraActivateButtonRouter>(routers);
 
@@ -105,7 +110,7 @@ RouterList SandboxGameEntryPoint::Routers() {
 
     // Append<BombRouter>(routers);
 
-    // Append<VibrationRouter>(routers);
+    Append<VibrationRouter>(routers);
 
     Append<FreezeRouter>(routers);
 
