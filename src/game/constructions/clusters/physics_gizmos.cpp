@@ -55,12 +55,20 @@ void PhysicsGizmos::OnItemAdded(Ref<BaseItemView> item) {
 void PhysicsGizmos::OnItemRemove(Ref<BaseItemView> item) {
     const Ref<BlockView> view = item.As<BlockView>();
     // A blast has the clusters rebuilt for all of its victims at once.
-    if (!view || BoomController::Instance()->IsContains(view->Block())) return;
+    if (!view || _isRemovingTogether || BoomController::Instance()->IsContains(view->Block())) return;
 
     if (const SharedBlockSet cluster = FindClusterContainingBlock(view)) cluster->SetCollapsedLever(false);
     _blocksToRemove.push_back(view);
     UpdateBlocksList(true);
     _blocksToRemove.clear();
+}
+
+void PhysicsGizmos::RemoveTogether(const std::function<void()>& removals) {
+    UpdateBlocksList(true);
+    _isRemovingTogether = true;
+    engine::Guard(typeid(*this), removals);
+    _isRemovingTogether = false;
+    UpdateBlocksList(true);
 }
 
 void PhysicsGizmos::OnBlockPlaced(Ref<BlockView> block) {
@@ -79,19 +87,25 @@ void PhysicsGizmos::UpdateBlocksList(bool resetCollapsedLeverClusters) {
     _allBlocks = items ? items->GetViewsBy<BlockView>() : BlockList{};
     if (_allBlocks.empty()) return;
 
-    // The survey knows only the blocks, not what has been asked of this one rebuild.
-    const bool hasExceptions = !_blocksToRemove.empty() || !ToRemoveBlocks.empty() ||
-                               std::ranges::any_of(_clusters, &BlockViewSet::IsInCollapsedLever);
-    if (_survey.Refresh(_allBlocks) || hasExceptions) {
+    const bool isSpecial = HasExceptions();
+    if (_survey.Refresh(_allBlocks) || isSpecial) {
         for (const Ref<BlockView>& block : _allBlocks) block->RaycastHit();
         FindClusters(!resetCollapsedLeverClusters);
+    } else {
+        UndoEdits();
     }
-    if (hasExceptions) _survey.Forget();
+    if (isSpecial) _survey.Forget();
 
     _isUpdating = true;
     Updated.Raise();
     _isUpdating = false;
     _blocksToRemove.clear();
+}
+
+// The survey knows only the blocks, not what has been asked of this one rebuild.
+bool PhysicsGizmos::HasExceptions() const {
+    return std::ranges::find_first_of(_blocksToRemove, _allBlocks) != _blocksToRemove.end() ||
+           !ToRemoveBlocks.empty() || std::ranges::any_of(_clusters, &BlockViewSet::IsInCollapsedLever);
 }
 
 void PhysicsGizmos::FindClusters(bool preserveCollapsedLeverClusters) {
@@ -101,7 +115,17 @@ void PhysicsGizmos::FindClusters(bool preserveCollapsedLeverClusters) {
     BlockList seeds = _allBlocks;
     std::erase_if(seeds, [this](Ref<BlockView> block) { return Holds(ToRemoveBlocks, block); });
     _clusters = SearchClusters(std::move(_clusters), seeds, _blocksToRemove);
-    ++_revision;
+
+    _found.clear();
+    for (const SharedBlockSet& cluster : _clusters) _found.push_back(cluster->blocks);
+    _foundRevision = _revision = ++_revisionCount;
+}
+
+void PhysicsGizmos::UndoEdits() {
+    if (_revision == _foundRevision) return;
+    _clusters.clear();
+    for (const BlockList& blocks : _found) _clusters.push_back(MakeBlockSet(blocks));
+    _revision = _foundRevision;
 }
 
 BlockList PhysicsGizmos::GetBlocks(Ref<BlockView> blockView) const {
@@ -132,17 +156,12 @@ void PhysicsGizmos::InsertCluster(const SharedBlockSet& cluster) {
         ClusterRemoved.Raise(other);
     }
     _clusters.push_back(cluster);
-    MarkEdited();
+    _revision = ++_revisionCount;
     ClusterAdded.Raise(cluster);
 }
 
 void PhysicsGizmos::RemoveEmptyElementsFromClusters() {
     for (const SharedBlockSet& cluster : _clusters) engine::EraseDestroyed(cluster->blocks);
-}
-
-void PhysicsGizmos::MarkEdited() {
-    ++_revision;
-    _survey.Forget();
 }
 
 bool PhysicsGizmos::CanCreateClusterFromBlocks(const BlockList& blocks) const {

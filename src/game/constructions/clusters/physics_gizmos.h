@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,7 +23,7 @@ public:
     BlockList ToRemoveBlocks;
 
     const BlockSets& Clusters() const { return _clusters; }
-    // Changes whenever the clusters, or what their blocks know of one another, may have changed.
+    // While this is the same, so are the clusters and what their blocks know of one another.
     int Revision() const { return _revision; }
     // The members of the block's cluster; empty when it is in none.
     BlockList GetBlocks(Ref<BlockView> blockView) const;
@@ -32,6 +33,8 @@ public:
     void UpdateBlocksList(bool resetCollapsedLeverClusters);
     // The next rebuild leaves these out.
     void AddBlocksToRemove(BlockList blocksToRemove) { _blocksToRemove = std::move(blocksToRemove); }
+    // Runs a function that removes many blocks, with a rebuild before and after it instead of one for each.
+    void RemoveTogether(const std::function<void()>& removals);
     // A block has stopped being a placement ghost, and joins the cluster that it touches.
     void OnBlockPlaced(Ref<BlockView> block);
     // Makes the set a cluster of its own, taking its members out of theirs.
@@ -53,15 +56,21 @@ public:
 private:
     void OnItemAdded(Ref<BaseItemView> item);
     void OnItemRemove(Ref<BaseItemView> item);
+    bool HasExceptions() const;
     void FindClusters(bool preserveCollapsedLeverClusters);
+    void UndoEdits();
     void InsertCluster(const SharedBlockSet& cluster);
-    void MarkEdited();
 
     BlockSets _clusters;
     BlockList _allBlocks;
     BlockList _blocksToRemove;
     BlockSurvey _survey;
+    // What the last search found, which is what another would while the survey stays the same.
+    std::vector<BlockList> _found;
+    int _foundRevision = 0;
     int _revision = 0;
+    int _revisionCount = 0;
+    bool _isRemovingTogether = false;
     bool _isUpdating = false;
 };
 

@@ -45,6 +45,14 @@ void IgnoreOneAnother(const BlockList& blocks) {
     }
 }
 
+void Shatter(const BlockList& blocks) {
+    const Game::Core::DamageInfo damage(kLandingDamage, Vec2(), Vec2(), Game::Core::DamageCause::kImpact, nullptr);
+    for (const Ref<BlockView>& block : Existing(blocks)) {
+        PressFreeze(block);
+        if (const Ref<Health> health = block->Get<Health>()) health->ApplyDamage(damage);
+    }
+}
+
 bool IsLandingSite(const SceneObject& object) {
     return object.Get<WallView>() || object.Get<FloorView>() || object.Get<Flesh>();
 }
@@ -175,12 +183,7 @@ void CollapseLever::OnDamageBlock(Ref<Health> health, Ref<SceneObject> instigato
 
 Routine CollapseLever::ApplyDeathDamage(BlockList blocks) {
     co_await engine::NextFrame();
-    const Game::Core::DamageInfo damage(kLandingDamage, Vec2(), Vec2(), Game::Core::DamageCause::kImpact, nullptr);
-    for (const Ref<BlockView>& block : blocks) {
-        if (!block) continue;
-        PressFreeze(block);
-        if (const Ref<Health> health = block->Get<Health>()) health->ApplyDamage(damage);
-    }
+    PhysicsGizmos::Instance()->RemoveTogether([&blocks] { Shatter(blocks); });
 }
 
 void CollapseLever::TestCollapseAllLevers() {
