@@ -68,9 +68,7 @@ TEST_P(RandomBuilding, NeverLeavesAFigureUnsoundOrLosesABlockSilently) {
         if (Random::Chance(0.3f)) continue;
 
         Play().Frames(Random::Range(1, 12));
-        // A figure drops the copy of a block in the frame after that has gone.
-        ASSERT_TRUE(FiguresAreSound() || Play().WaitUntil([] { return bool(FiguresAreSound()); }, 0.05f))
-            << FiguresAreSound().message() << " in turn " << turn;
+        ASSERT_TRUE(FiguresAreSound()) << "in turn " << turn;
         for (const Ref<BlockView>& block : present) ASSERT_TRUE(block || Holds(*removed, block)) << "in turn " << turn;
     }
     Play().Wait(3.0f);

@@ -38,7 +38,7 @@ testing::AssertionResult IsSound(BlockView& block) {
 }  // namespace
 
 void ConstructionTest::TearDown() {
-    Play().Frames(2);
+    Play().Frames();
     EXPECT_TRUE(FiguresAreSound());
     GameTest::TearDown();
 }

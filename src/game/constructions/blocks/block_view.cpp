@@ -122,6 +122,14 @@ void BlockView::OnFrame() {
     if (IsGrounded && Body() && !HasFrozenBody()) IsGrounded = false;
 }
 
+// The figure would only notice after the next physics step, and collide with the block's copy until then.
+void BlockView::OnDestroy() {
+    const Ref<SceneObject> root = Object().Parent();
+    if (!root || !root->IsActive()) return;
+    Object().SetActive(false);
+    if (const auto aggregator = root->Get<ParentColliderAggregator>()) aggregator->ReloadColliders();
+}
+
 // A former root may bring its copies along into another figure.
 void BlockView::DropColliderCopies() {
     if (!Get<ParentColliderAggregator>()) return;

@@ -59,6 +59,7 @@ public:
     static bool CheckRotationDifference(float angle, float otherAngle);
 
     void OnCreate() override { UpdateNeighbors(); }
+    void OnDestroy() override;
 
 private:
     void OnFrame() override;

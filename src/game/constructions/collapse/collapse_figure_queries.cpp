@@ -11,7 +11,7 @@ SharedBlockSet CollapseFigure::LeverOf(Ref<BlockView> block) const {
 bool CollapseFigure::IsBlockFromLever(Ref<BlockView> block) const { return LeverOf(block) != nullptr; }
 
 bool CollapseFigure::IsBlockFromTower(Ref<BlockView> block) const {
-    return _analysis.drawTowers && _analysis.drawTowers->IsTowerBlock(block);
+    return _analysis.drawTowers && _analysis.drawTowers->IsBlockInTowers(block);
 }
 
 float CollapseFigure::GetLeverWeight(Ref<BlockView> block) const {

@@ -107,7 +107,7 @@ void CollapseLever::AddFallenTower(BlockViewSet& lever) const {
 }
 
 bool CollapseLever::IsBlockFromTower(Ref<BlockView> block) const {
-    return _analysis.drawTowers && _analysis.drawTowers->IsTowerBlock(block);
+    return _analysis.drawTowers && _analysis.drawTowers->IsBlockInTowers(block);
 }
 
 // The first tower that holds one of its neighbours decides, which need not be its own.

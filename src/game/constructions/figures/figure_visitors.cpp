@@ -8,6 +8,12 @@ namespace {
 
 Ref<BlockView> RootOf(const BlockView& block) { return block.Object().Root().Get<BlockView>(); }
 
+void VisitSpecialBlock(const BlockView& block) {
+    if (const Ref<BlockView> root = RootOf(block)) Dissolve(FigureOf(*root), Aggregators::Destroy);
+}
+
+void VisiSimpleBlock(BlockView& block) { Dissolve(ConstructionOf(block), Aggregators::Destroy); }
+
 void WeldCluster(BlockView& block, const WeldOptions& options) {
     const BlockList blocks = ConstructionOf(block);
     if (!blocks.empty()) Weld(blocks, block, options);
@@ -16,15 +22,16 @@ void WeldCluster(BlockView& block, const WeldOptions& options) {
 }  // namespace
 
 void RemoveFromClusterVisitor::Visit(BlockView& block) {
-    if (!_isSpecial) {
-        Dissolve(ConstructionOf(block), Aggregators::Destroy);
-    } else if (const Ref<BlockView> root = RootOf(block)) {
-        Dissolve(FigureOf(*root), Aggregators::Destroy);
+    if (_isSpecial) {
+        VisitSpecialBlock(block);
+    } else {
+        VisiSimpleBlock(block);
     }
 }
 
 void DeleteItemVisistor::Visit(BlockView& block) {
-    Log::Error("{} DeleteItemVisistor {}", _isSpecial ? "s p e c i a l" : "s i m p l e", block.Name());
+    const char* prefix = _isSpecial ? "s p e c i a l DeleteItemVisistor " : "s i m p l e DeleteItemVisistor ";
+    Log::Error("{}{}", prefix, block.Name());
     if (const Ref<BlockView> root = RootOf(block); root && _isSpecial) {
         Log::Error("CLUSTER {}  {}", Describe(root), FigureOf(*root).size());
     }

@@ -46,7 +46,7 @@ void DrawLevers::OnDrawGizmos() {
         engine::Gizmos::Disc(fulcrum->Position(), 0.15f, engine::kBlue);
         const auto [left, right] = std::ranges::minmax(blocks, {}, [](auto block) { return block->Position().x; });
         for (const Ref<BlockView>& tip : {left, right}) {
-            if (!_drawTowers->IsTowerBlock(tip)) engine::Gizmos::Disc(tip->Position(), 0.1f, engine::kRed);
+            if (!_drawTowers->IsBlockInTowers(tip)) engine::Gizmos::Disc(tip->Position(), 0.1f, engine::kRed);
         }
     }
 }

@@ -77,7 +77,7 @@ void DrawTowers::OnCreate() {
 const BlockSets& DrawTowers::Clusters() const { return _physicsGizmos->Clusters(); }
 
 SharedBlockSet DrawTowers::TowerOf(Ref<BlockView> block) const {
-    return IsTowerBlock(block) ? _towers[_towerOf.at(block)] : nullptr;
+    return IsBlockInTowers(block) ? _towers[_towerOf.at(block)] : nullptr;
 }
 
 void DrawTowers::Recalculate() {

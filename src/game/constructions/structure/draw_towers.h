@@ -19,7 +19,7 @@ public:
     int Revision() const { return _revision; }
     // Null for a block that is destroyed or in no tower.
     SharedBlockSet TowerOf(Ref<BlockView> block) const;
-    bool IsTowerBlock(Ref<BlockView> block) const { return block && _towerOf.contains(block); }
+    bool IsBlockInTowers(Ref<BlockView> block) const { return block && _towerOf.contains(block); }
 
     void Recalculate();
 

@@ -16,7 +16,7 @@ std::optional<float> LeverScales::AnalyzeLever(const BlockViewSet& lever) {
     Ref<BlockView> fulcrum;
     BlockList weighed;
     for (const Ref<BlockView>& block : lever) {
-        if (_towers.IsTowerBlock(block)) {
+        if (_towers.IsBlockInTowers(block)) {
             fulcrum = block;
         } else if (block && fulcrum) {
             weighed.push_back(block);
@@ -61,7 +61,7 @@ const std::vector<LeverScales::Node*>& LeverScales::Stacked(Node& node, Side sid
     const Vec2 direction = side == kAbove ? engine::kUp : engine::kDown;
     for (const engine::physics::Hit& hit : engine::physics::RaycastAll(origin, direction, kStackRayLength)) {
         const Ref<BlockView> other = hit.Collider->Get<BlockView>();
-        if (!other || other == node.block || _towers.IsTowerBlock(other)) continue;
+        if (!other || other == node.block || _towers.IsBlockInTowers(other)) continue;
         if (std::abs(other->Position().x - origin.x) < kStackTolerance) stacked.push_back(&NodeOf(other));
     }
     return stacked;

@@ -29,7 +29,7 @@ bool BuildLever(BlockViewSet& lever, float direction, const DrawTowers& towers) 
     for (const Ref<engine::Collider>& collider : engine::physics::OverlapPoint(beside)) {
         const Ref<BlockView> block = collider->Get<BlockView>();
         if (!block || lever.Contains(block)) continue;
-        if (towers.IsTowerBlock(block)) return false;
+        if (towers.IsBlockInTowers(block)) return false;
         lever.blocks.push_back(block);
         if (!BuildLever(lever, direction, towers)) return false;
     }
@@ -50,7 +50,7 @@ void BuildLeverByConnected(const BlockSets& levers, const DrawTowers& towers) {
     BlockSets clusters;
     for (const SharedBlockSet& cluster : towers.Clusters()) {
         BlockList loose = Existing(cluster->blocks);
-        std::erase_if(loose, [&](Ref<BlockView> block) { return towers.IsTowerBlock(block); });
+        std::erase_if(loose, [&](Ref<BlockView> block) { return towers.IsBlockInTowers(block); });
         if (loose.empty()) continue;
         unsupported.push_back(MakeBlockSet(std::move(loose)));
         clusters.push_back(cluster);
@@ -75,7 +75,7 @@ struct Candidate {
     Candidate(SharedBlockSet set, const DrawTowers& towers) : lever(std::move(set)) {
         fulcrum = lever->blocks.front()->Position();
         for (const Ref<BlockView>& block : *lever) {
-            if (towers.IsTowerBlock(block)) {
+            if (towers.IsBlockInTowers(block)) {
                 towerBlocks.blocks.push_back(block);
             } else if (direction == 0.0f) {
                 direction = engine::Sign(block->Position().x - fulcrum.x);
@@ -94,6 +94,8 @@ bool AreLeversStacked(const Candidate& a, const Candidate& b) {
     return a.direction == b.direction && apart.x < kStackedMaxDx && apart.y < kStackedMaxDy;
 }
 
+bool HaveCommonTowerBlocks(const Candidate& a, const Candidate& b) { return a.towerBlocks.Intersects(b.towerBlocks); }
+
 // Of the last pair that is stacked the lower lever stays; of one that shares a tower block, their union. False when
 // there is no such pair.
 bool ReduceOnce(std::vector<Candidate>& levers, const DrawTowers& towers) {
@@ -104,7 +106,7 @@ bool ReduceOnce(std::vector<Candidate>& levers, const DrawTowers& towers) {
                 levers.erase(levers.begin() + (levers[i].fulcrum.y < levers[j].fulcrum.y ? j : i));
                 return true;
             }
-            if (levers[i].towerBlocks.Intersects(levers[j].towerBlocks)) {
+            if (HaveCommonTowerBlocks(levers[i], levers[j])) {
                 const SharedBlockSet merged = levers[i].lever;
                 merged->AddAll(levers[j].lever->blocks);
                 levers.erase(levers.begin() + std::max(i, j));
@@ -142,6 +144,6 @@ BlockSets SearchLevers(const DrawTowers& towers) {
 }
 
 Ref<BlockView> GetFulcrumBlock(const BlockViewSet& lever, const DrawTowers& towers) {
-    const auto found = std::ranges::find_if(lever, [&](Ref<BlockView> block) { return towers.IsTowerBlock(block); });
+    const auto found = std::ranges::find_if(lever, [&](Ref<BlockView> block) { return towers.IsBlockInTowers(block); });
     return found == lever.end() ? nullptr : *found;
 }
