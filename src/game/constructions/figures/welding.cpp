@@ -1,5 +1,7 @@
 #include "game/constructions/figures/welding.h"
 
+#include <set>
+
 #include "engine/physics/physics.h"
 #include "game/constructions/blocks/block_view.h"
 #include "game/constructions/clusters/physics_gizmos.h"
@@ -61,12 +63,19 @@ ParameterList InheritedParameters(Ref<BlockView> formerRoot, Ref<BlockView> root
 Ref<BlockView> Dissolve(const BlockList& blocks, Aggregators aggregators) {
     const BlockList existing = Existing(blocks);
     Ref<BlockView> formerRoot;
+    std::set<Ref<SceneObject>> carriers;
     for (const Ref<BlockView>& block : existing) {
-        if (!block->Object().Parent()) formerRoot = block;
+        if (const Ref<SceneObject> parent = block->Object().Parent()) {
+            carriers.insert(parent);
+        } else {
+            formerRoot = block;
+        }
         Detach(block->Object());
     }
     // Only now has every root lost the children that its copies stood for.
     for (const Ref<BlockView>& block : existing) DropColliderCopies(block->Object(), aggregators);
+    // The blocks may have been only a part of their figure.
+    for (const Ref<SceneObject>& carrier : carriers) DropColliderCopies(*carrier, Aggregators::Keep);
     return formerRoot;
 }
 
