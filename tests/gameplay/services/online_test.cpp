@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/particles/particle_system.h"
 #include "engine/physics/settings.h"
-#include "game/effects/blood/blood_controller.h"
+#include "game/characters/character_view.h"
+#include "game/effects/blood/blood_particle.h"
 #include "game/shell/config/global_config_controller.h"
 #include "gameplay/services/services_test.h"
 #include "platform/device.h"
@@ -24,7 +26,12 @@ TEST_F(OnlineTest, ServedValuesChangeTheRunningGame) {
     ASSERT_TRUE(AwaitLog("New config activated successfully!"));
     EXPECT_EQ(updates, 2);
     EXPECT_EQ(engine::physics::Gravity().y, -3.0f);
-    EXPECT_TRUE(LiveConfig().IsGreenBlood);
+
+    Play().Spawn("Worker", {0.0f, -2.0f});
+    const auto wounds = engine::Find<CharacterView>()->GetAllInChildren<BloodParticle>(Inactive::Include);
+    ASSERT_FALSE(wounds.empty());
+    const Color blood = wounds[0]->Get<engine::ParticleSystem>()->StartColor;
+    EXPECT_GT(blood.g, blood.r);
 }
 
 TEST_F(OnlineTest, TheGameRunsAndQuitsWhileEveryServerHangs) {
