@@ -12,6 +12,8 @@ struct EntityParam;
 // Gives the parameters of a bomb their "power" slider, and hands its value to the bomb.
 class ExplosionParametrsHandler {
 public:
+    static constexpr std::string_view kPower = "power";
+
     ExplosionParametrsHandler(Ref<Bomb> bomb, Ref<Game::Core::EntityParameters> entityParameters)
         : _bomb(bomb), _entityParameters(entityParameters) {}
 
