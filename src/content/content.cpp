@@ -11,6 +11,8 @@
 #include "content/services/services.h"
 #include "content/ui/screen.h"
 #include "content/vehicles/vehicles.h"
+#include "content/weapons/explosives.h"
+#include "content/weapons/firearms.h"
 
 namespace content {
 
@@ -22,6 +24,8 @@ void DefineAll() {
     DefineMaterials();
     DefineParameterIcons();
     DefineBlocks();
+    DefineFirearms();
+    DefineExplosives();
     DefineVehicles();
     DefineCharacters();
     DefineScreen();

@@ -2,6 +2,7 @@
 
 #include "content/items/item_kit.h"
 #include "content/items/library.h"
+#include "content/weapons/explosives.h"
 #include "game/constructions/blocks/block_view.h"
 #include "game/entities/blocks/block_parameters.h"
 #include "game/entities/blocks/cart_entity.h"
@@ -56,8 +57,8 @@ void BuildGridBlock(SceneObject& root, const BlockKind& kind) {
 void BuildTnt(SceneObject& root, const BlockKind& kind) {
     AddGridBlock<Block>(root, kind);
     root.Add<TntBlockView>();
-    // The Bomb belongs here, before the parameters, which offer no "non-explosive" to a bomb.
-    AddParameters<BlockParameters>(root);
+    AddTntCharge(root);
+    AddActivateButton(AddParameters<BlockParameters>(root));
 }
 
 void BuildDoor(SceneObject& root, const BlockKind& kind) {

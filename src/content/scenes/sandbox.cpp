@@ -9,6 +9,7 @@
 #include "content/services/services.h"
 #include "content/ui/screen.h"
 #include "content/vehicles/vehicle_panel.h"
+#include "content/weapons/bullets.h"
 #include "game/interaction/recorder/animation_recorder_controller.h"
 #include "game/shell/startup/sandbox_game_entry_point.h"
 
@@ -23,6 +24,7 @@ void BuildSandbox() {
     AddEffects();
     AddServices();
     AddConstructions();
+    AddBulletLayer();
     AddVehiclePanel();
     engine::CreateObject("Animation Recorder").Add<AnimationRecorderController>();
     AddPendingControllers();

@@ -30,6 +30,8 @@
 #include "game/shell/save/clear_save_router.h"
 #include "game/shell/tools/factory_controller.h"
 #include "game/shell/tutorial/education_router.h"
+#include "game/weapons/bombs/bomb_router.h"
+#include "game/weapons/tool_router.h"
 
 namespace {
 
@@ -60,7 +62,7 @@ RouterList SandboxGameEntryPoint::Routers() {
 
     Append<FirebaseRouter>(routers);
 
-    // Append<ToolRouter>(routers);
+    Append<ToolRouter>(routers);
 
     Append<RagdollBalanceRouter>(routers);
 
@@ -108,7 +110,7 @@ RouterList SandboxGameEntryPoint::Routers() {
 
     Append<ExtraFreezeButtonRouter>(routers);
 
-    // Append<BombRouter>(routers);
+    Append<BombRouter>(routers);
 
     Append<VibrationRouter>(routers);
 

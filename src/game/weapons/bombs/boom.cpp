@@ -10,6 +10,7 @@
 #include "game/entities/parameters/entity_parameters.h"
 #include "game/shell/config/global_config_controller.h"
 #include "game/weapons/bombs/bomb.h"
+#include "game/weapons/direction.h"
 
 using namespace Game::Core;
 
@@ -166,7 +167,7 @@ void Boom::TryAffectEntity(Ref<engine::Collider> collider) {
 void Boom::Wait(Ref<PhysicalEntity2D> entity, Ref<engine::Collider> collider) {
     if (!_affectedEntities.insert(entity).second) return;
     const Vec2 offset = entity->Position() - Position();
-    const Vec2 away = engine::NormalizedOr(offset, engine::kUp);
+    const Vec2 away = DirectionOr(offset, engine::kUp);
     const float distanceShare = engine::InverseLerp(0.0f, targetRadius, engine::Length(offset));
     const Vec2 point = collider->ClosestPoint(Position());
     const GlobalConfigData& config = LiveConfig();

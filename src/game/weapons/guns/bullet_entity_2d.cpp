@@ -4,6 +4,7 @@
 #include "engine/render/trail_renderer.h"
 #include "game/characters/character_view.h"
 #include "game/entities/core/physical_entity_2d.h"
+#include "game/weapons/direction.h"
 
 using namespace Game::Core;
 
@@ -47,7 +48,7 @@ void BulletEntity2D::Init(float newSpeed, float newDamage, Vec2 newDirection, Re
                           bool ricochets, float pushImpulseScale, float damageLifePenalty, bool isSpread) {
     speed = std::max(0.0f, newSpeed);
     damage = std::max(0.0f, newDamage);
-    direction = isSpread ? engine::NormalizedOr(newDirection, engine::kRight) : newDirection;
+    direction = isSpread ? DirectionOr(newDirection, engine::kRight) : newDirection;
     if (!isSpread) StartRoutine(Wait());
     instigator = newInstigator;
     ricochetOnNoHealth = ricochets;
@@ -127,7 +128,7 @@ bool BulletEntity2D::Spares(Ref<engine::Collider> collider) const {
 void BulletEntity2D::ApplyImpactImpulse(const engine::Collider& collider, Vec2 point) const {
     const auto target = collider.AttachedBody();
     if (!target || target == body || !target->IsDynamic()) return;
-    const Vec2 inward = engine::NormalizedOr(target->WorldCenterOfMass() - point, direction);
+    const Vec2 inward = DirectionOr(target->WorldCenterOfMass() - point, direction);
     const float impulse = Momentum() * impactImpulseScale * GetScaleFactor() * kPushPerScale;
     target->AddForceAt(inward * impulse, point, engine::ForceMode::Impulse);
 }
@@ -153,11 +154,12 @@ bool BulletEntity2D::TryRicochet(const engine::Contact& contact) {
 // A trigger has no surface to report, so a ray from its position looks for the next one along the bullet's way.
 bool BulletEntity2D::TryRicochetTrigger(Ref<engine::Collider> collider) {
     Vec2 travel = Position() - prevPos;
-    if (engine::Length(travel) < kShortestTravel) travel = Velocity() * Time::kPhysicsStep;
+    if (engine::Length(travel) < kShortestTravel) travel = Velocity() * engine::kPhysicsStepSeconds;
     const float distance = engine::Length(travel);
     if (!collider || distance < kShortestTravel) return false;
 
-    for (const auto& hit : engine::physics::RaycastAll(collider->Position(), travel / distance, distance + kRayMargin)) {
+    for (const auto& hit :
+         engine::physics::RaycastAll(collider->Position(), travel / distance, distance + kRayMargin)) {
         if (hit.Collider != collider) return hit.Normal != Vec2() && Rebound(collider, hit.Point, hit.Normal);
     }
     return false;
@@ -168,7 +170,7 @@ bool BulletEntity2D::Rebound(Ref<engine::Collider> collider, Vec2 point, Vec2 no
     if (engine::Length(reflected) < ricochetMinSpeed) return false;
 
     speed = engine::Length(reflected);
-    direction = engine::NormalizedOr(reflected, direction);
+    direction = DirectionOr(reflected, direction);
     const float shortfall = ricochetMinDotAway - engine::Dot(direction, normal);
     if (shortfall > 0.0f) direction = engine::Normalized(direction + normal * shortfall);
     Launch();

@@ -5,6 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/effects/optimization/optimization_particle_system_tracker.h"
 #include "game/effects/sound/sound_manager.h"
+#include "game/weapons/direction.h"
 #include "game/weapons/guns/bullet_entity_2d.h"
 
 void GunEntity2D::OnCreate() {
@@ -31,7 +32,7 @@ bool GunEntity2D::IsSpriteMirrored() const { return _spriteRenderer && _spriteRe
 
 Vec2 GunEntity2D::GetForwardDirection() const {
     const Vec2 axis = (muzzle ? *muzzle : Object()).TransformVector(engine::kRight);
-    return engine::NormalizedOr(ShouldInvertForSpriteMirror() ? -axis : axis, engine::kRight);
+    return DirectionOr(ShouldInvertForSpriteMirror() ? -axis : axis, engine::kRight);
 }
 
 Vec2 GunEntity2D::GetMuzzleWorldPosition() const {
@@ -65,7 +66,7 @@ Vec2 GunEntity2D::ApplySpread(Vec2 direction) const {
     const float most = std::max(bulletSpreadMaxDeg, least);
     if (most <= 0.0f) return engine::Normalized(direction);
     const float angle = Random::Range(least, most);
-    return engine::Rotated(engine::NormalizedOr(direction, engine::kRight), Random::Chance(0.5f) ? -angle : angle);
+    return engine::Rotated(DirectionOr(direction, engine::kRight), Random::Chance(0.5f) ? -angle : angle);
 }
 
 // It acts at the muzzle, so a barrel above the centre of mass climbs.

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace content {
+
+// The six guns, and their bullets.
+void DefineFirearms();
+
+}  // namespace content
