@@ -31,6 +31,7 @@
 #include "game/shell/tools/factory_controller.h"
 #include "game/shell/tutorial/education_router.h"
 #include "game/weapons/bombs/bomb_router.h"
+#include "game/weapons/syringes/syringe_router.h"
 #include "game/weapons/tool_router.h"
 
 namespace {
@@ -122,7 +123,7 @@ RouterList SandboxGameEntryPoint::Routers() {
 
     Append<BoomRouter>(routers);
 
-    // Append<SyringeRouter>(routers);
+    Append<SyringeRouter>(routers);
 
     return routers;
 }

@@ -10,4 +10,6 @@ class PhysicalEntity2D;
 class TipTrigger2D : public Component {
 public:
     Event<Ref<Game::Core::PhysicalEntity2D>> OnTriggered;
+
+    void OnTriggerBegin(Ref<engine::Collider> other) override;
 };
