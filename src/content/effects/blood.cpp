@@ -30,6 +30,8 @@ constexpr int kVariants = 3;
 constexpr int kNeverReused = 0;
 constexpr float kDropGravity = 1.6f;
 constexpr float kDropSeconds = 1.5f;
+// A punch or a bullet is shown with the speed of the limb itself, not with that of the blow.
+constexpr float kBruiseSpeed = 4.0f;
 
 // On the sorting layer "Decal". Soot lies under them all.
 constexpr int kBruiseOrder = 2;
@@ -105,6 +107,7 @@ BloodParticle& MakeBleed(SceneObject& object) {
 }
 
 void AddStains(Flesh& flesh) {
+    flesh.bruiseVel = kBruiseSpeed;
     flesh.bloodDecalPrefab = Load(kStain);
     flesh.bruiseDecalPrefab = Load(kBruise);
 }
@@ -116,7 +119,7 @@ void AddGore(Game::Core::MaterialDefinition& material) {
 
 void DefineBlood() {
     DefineDecals();
-    DefineSpray(kSpray, {.Count = 9, .Speed = {1.5f, 5}, .Radius = 0.08f, .Direction = 90, .Spread = 220});
+    DefineSpray(kSpray, {.Count = 7, .Speed = {2, 5.5f}, .Radius = 0.08f, .Direction = 90, .Spread = 220});
     DefineSpray(kGush, {.Count = 24, .Speed = {2, 8}, .Radius = 0.2f, .Direction = 90, .Spread = 260});
     engine::DefineTemplate(kFleshBits, BuildFleshBits);
     Resources::Define<BloodColorSO>(BloodColorSO::kPath, [](BloodColorSO& green) {

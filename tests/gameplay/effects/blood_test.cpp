@@ -1,0 +1,126 @@
+#include "content/effects/sounds.h"
+#include "engine/audio/audio_source.h"
+#include "engine/particles/particle_system.h"
+#include "game/characters/flesh/organ.h"
+#include "game/constructions/blocks/block_view.h"
+#include "game/effects/blood/blood_controller.h"
+#include "game/effects/blood/blood_particle.h"
+#include "game/effects/blood/bone_effect.h"
+#include "game/effects/sound/sound_manager.h"
+#include "game/entities/room/border_views.h"
+#include "game/shell/config/global_config_controller.h"
+#include "gameplay/effects/effects_test.h"
+
+namespace {
+
+class BloodTest : public EffectsTest {
+protected:
+    // Many light wounds, each of which sprays.
+    void Bleed(const Flesh& limb, int times) {
+        for (int i = 0; i < times; ++i) {
+            Hurt(limb, 0.1f);
+            Play().Wait(0.25f);
+        }
+        Play().Wait(1.5f);
+    }
+};
+
+TEST_F(BloodTest, EachStainIsDrawnInTheMaskOfWhatItLandedOn) {
+    const SceneObject& left = Play().Spawn("Planks", {-1.5f, -3.5f});
+    const SceneObject& right = Play().Spawn("Stone", {1.5f, -3.5f});
+    const Ref<Flesh> head = Stand(0.0f).Limb("Head");
+    Bleed(*head, 5);
+
+    const SceneObject& floor = engine::Find<FloorView>()->Object();
+    const std::pair<const SceneObject&, int> surfaces[] = {
+        {head->Object(), *IdOf(head->Object())}, {floor, kRoomId}, {left, -2}, {right, -3}};
+    for (const auto& [surface, id] : surfaces) {
+        const auto stains = surface.GetAllInChildren<BloodDecal>();
+        EXPECT_FALSE(stains.empty()) << surface.Name;
+        for (const auto& stain : stains) {
+            EXPECT_EQ(IdOf(stain->Object()), id) << surface.Name;
+            EXPECT_GT(stain->Get<engine::SpriteRenderer>()->Color.a, 0.8f);
+        }
+    }
+    EXPECT_GT(IdOf(head->Object()), 0);
+    EXPECT_EQ(IdOf(*left.FindChild("Mask")), -2);
+    EXPECT_EQ(left.Get<BlockView>()->AvailableMasks(), std::vector{-2});
+    for (const auto& stain : floor.GetAllInChildren<BloodDecal>()) {
+        const Vec2 tile = stain->Object().LocalPosition();
+        EXPECT_EQ(tile, Vec2(std::round(tile.x), 0.0f));
+    }
+}
+
+TEST_F(BloodTest, StainsStillAppearAfterHundredsOfHits) {
+    Bleed(*Stand(-3.0f).Limb("Body"), 300);
+    const Ref<Flesh> fresh = Stand(3.0f).Limb("Head");
+    Bleed(*fresh, 1);
+
+    EXPECT_EQ(Count<BloodDecal>(), LiveConfig().MaxBloodDecalCount);
+    const auto stain = fresh->GetInChildren<BloodDecal>();
+    ASSERT_TRUE(stain);
+    EXPECT_EQ(IdOf(stain->Object()), IdOf(fresh->Object()));
+}
+
+TEST_F(BloodTest, TheGreenSwitchTurnsAllNewBloodGreenAndLeavesOutTheOrgans) {
+    Play();
+    LiveConfig().IsGreenBlood = true;
+    GlobalConfigController::Instance()->Updated.Raise();
+    const Figure figure = Stand(0.0f);
+    Hurt(*figure.Limb("Head"), 1000.0f);
+    Play().Wait(1.0f);
+
+    ASSERT_GT(Count<BloodDecal>(), 0);
+    ASSERT_GT(Count<BloodParticle>(), 0);
+    const auto isGreen = [](Color color) { return color.g > color.r; };
+    for (const auto& stain : engine::FindAll<BloodDecal>())
+        EXPECT_TRUE(isGreen(stain->Get<engine::SpriteRenderer>()->Color));
+    for (const auto& spray : engine::FindAll<BloodParticle>(Inactive::Include)) {
+        EXPECT_TRUE(isGreen(spray->Get<engine::ParticleSystem>()->StartColor)) << spray->Name();
+    }
+    const Ref<engine::Sprite> greenBit = engine::LoadSprite("anatomy/flesh_bit_green_1");
+    EXPECT_TRUE(std::ranges::any_of(engine::FindAll<engine::ParticleSystem>(), [&](const auto& system) {
+        return system->Sprites.size() == 3 && system->Sprites[0] == greenBit;
+    }));
+    EXPECT_EQ(Count<Organ>(), 0);
+}
+
+TEST_F(BloodTest, AHardHitBruisesAndFlashesTheBoneForAMoment) {
+    const Figure figure = Stand(0.0f);
+    const Ref<Flesh> leg = figure.Limb("Front Leg");
+    const Color skin = leg->Get<engine::SpriteRenderer>()->Color;
+    Slam(figure.Position(), 0.2f);
+
+    ASSERT_TRUE(Play().WaitUntil([&] { return leg->bone->bone->Color.a == 1.0f; }, 0.3f));
+    EXPECT_EQ(leg->Get<engine::SpriteRenderer>()->Color, engine::kBlack);
+    EXPECT_TRUE(std::ranges::any_of(leg->GetAllInChildren<BloodDecal>(),
+                                    [](const auto& decal) { return decal->Name().starts_with("Bruise"); }));
+    // A second hit must not take the darkened colour for the limb's own.
+    leg->bone->Play();
+    Play().Wait(1.0f);
+    EXPECT_EQ(leg->bone->bone->Color.a, 0.0f);
+    EXPECT_EQ(leg->Get<engine::SpriteRenderer>()->Color, skin);
+}
+
+TEST_F(BloodTest, TheSoundsOfTheHeldCharacterStayOutOfTheCrowd) {
+    const Figure held = Stand(0.0f);
+    const Figure other = Stand(3.0f);
+    Play().Down(0, held.Position());
+    Play().Wait(1.0f);
+
+    const auto play = [](Ref<Flesh> owner) {
+        const auto emitter =
+            Game::Audio::SoundManager::Instance()->PlayAt(content::FindSound("bodies/tear"), {}, owner);
+        emitter->Init(0.123f);
+        return emitter->Source;
+    };
+    const auto own = play(held.Limb("Head"));
+    const auto ownerless = play(nullptr);
+    const auto bystander = play(other.Limb("Head"));
+    play(nullptr);
+    EXPECT_EQ(own->Volume, 0.123f);
+    EXPECT_EQ(ownerless->Volume, 0.123f);
+    EXPECT_EQ(bystander->Volume, 1.0f);
+}
+
+}  // namespace
