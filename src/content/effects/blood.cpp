@@ -14,6 +14,7 @@ namespace {
 
 constexpr Color kFreshBlood = Color::Hex(0xb8323c);
 constexpr Color kDarkBlood = Color::Hex(0x8a2234);
+constexpr Color kBruiseShade{0.8f, 0.7f, 0.7f, 0.6f};
 constexpr Color kGreenBlood = Color::Hex(0x79c93a);
 
 constexpr std::string_view kSplat = "Effects/Blood Splat";
@@ -32,6 +33,8 @@ constexpr float kDropGravity = 1.6f;
 constexpr float kDropSeconds = 1.5f;
 // A punch or a bullet is shown with the speed of the limb itself, not with that of the blow.
 constexpr float kBruiseSpeed = 4.0f;
+// Blood lands on the same spot, and would cover a bruise of its own size.
+constexpr float kBruiseScale = 1.5f;
 
 // On the sorting layer "Decal". Soot lies under them all.
 constexpr int kBruiseOrder = 2;
@@ -60,9 +63,9 @@ void DefineDecals() {
         AddDecal(root, "blood_stain", kBloodOrder, BloodType::Body).colorGradient = shades;
     });
     engine::DefineTemplate(kBruise, [](SceneObject& root) {
-        // Blood lands on the same spot, and would cover one of its own size.
-        root.SetLocalScale(1.5f);
+        root.SetLocalScale(kBruiseScale);
         AddDecal(root, "bruise", kBruiseOrder, BloodType::Body);
+        root.Get<engine::SpriteRenderer>()->Color = kBruiseShade;
     });
 }
 

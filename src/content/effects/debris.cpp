@@ -37,13 +37,16 @@ constexpr DebrisKind kDebris[] = {
     {.family = "plastic",  .bit = "effects/chip",     .bitTint = Color::Hex(0xc7cedb), .dust = engine::kClear, .bitSize = 0.5f},
 };
 
+// Thin, since the puffs start on top of one another.
+Color DustOf(const DebrisKind& kind) { return kind.dust.WithAlpha(0.5f); }
+
 // The bits come first: they outlive the rest, and the cap on particle systems counts the first alone.
 std::vector<Burst> HitBursts(const DebrisKind& kind) {
     return {
         {.Sprite = kind.bit, .Tint = kind.bitTint, .Count = 3 * kind.bits, .Life = {0.4f, 0.7f}, .Speed = {2, 4.5f},
          .Size = {0.5f * kind.bitSize, 0.9f * kind.bitSize}, .Radius = 0.1f, .Direction = 90, .Spread = 160, .Gravity = 1.8f, .Spin = 600,
          .FadeFrom = 0.7f, .Bounces = true},
-        {.Sprite = "effects/dust", .Tint = kind.dust, .Count = kind.dust.a > 0 ? 3 : 0, .Life = {0.35f, 0.55f}, .Speed = {1, 2.5f},
+        {.Sprite = "effects/dust", .Tint = DustOf(kind), .Count = kind.dust.a > 0 ? 3 : 0, .Life = {0.35f, 0.55f}, .Speed = {1, 2.5f},
          .Size = {0.35f, 0.55f}, .Radius = 0.1f, .Direction = 90, .Spread = 200, .Drag = 5, .Spin = 60, .EndSize = 1.9f, .FadeFrom = 0.1f,
          .Pixelated = true},
         {.Sprite = "effects/spark", .Count = kind.sparks, .Life = {0.15f, 0.35f}, .Speed = {4, 9}, .Size = {0.6f, 1}, .Direction = 90,
@@ -56,7 +59,7 @@ std::vector<Burst> BreakBursts(const DebrisKind& kind) {
         {.Sprite = kind.bit, .Tint = kind.bitTint, .Count = 12 * kind.bits, .Life = {0.9f, 1.6f}, .Speed = {2.5f, 8},
          .Size = {0.7f * kind.bitSize, 1.3f * kind.bitSize}, .Radius = 0.45f, .Direction = 90, .Spread = 240, .Gravity = 1.8f, .Spin = 600,
          .FadeFrom = 0.75f, .Bounces = true},
-        {.Sprite = "effects/dust", .Tint = kind.dust, .Count = kind.dust.a > 0 ? 8 : 0, .Life = {0.5f, 0.9f}, .Speed = {1, 3.5f},
+        {.Sprite = "effects/dust", .Tint = DustOf(kind), .Count = kind.dust.a > 0 ? 8 : 0, .Life = {0.5f, 0.9f}, .Speed = {1, 3.5f},
          .Size = {0.7f, 1.1f}, .Radius = 0.4f, .Gravity = -0.06f, .Drag = 4, .Spin = 60, .EndSize = 1.8f, .FadeFrom = 0.1f, .Pixelated = true},
         {.Sprite = "effects/spark", .Count = 3 * kind.sparks, .Life = {0.25f, 0.55f}, .Speed = {5, 11}, .Radius = 0.3f, .Gravity = 1,
          .Drag = 2, .EndSize = 0.4f, .Streaks = true, .Bounces = true},

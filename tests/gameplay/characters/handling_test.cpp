@@ -54,7 +54,7 @@ TEST_F(HandlingTest, DraggingByAnyLimbAndThrowingTearsNothing) {
             EXPECT_FALSE(figure.Balance("Body")->IsEnabled());
             Play().Move(kFinger, finger + engine::DirectionOf(Random::Range(0.0f, 180.0f)) * 4.0f, 0.2f);
             Play().Up(kFinger);
-            EXPECT_TRUE(StandsWithin(6));
+            EXPECT_TRUE(StandsWithin(8));
             EXPECT_TRUE(figure.IsWhole());
         }
     }

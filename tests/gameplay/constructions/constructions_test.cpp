@@ -63,6 +63,8 @@ TEST_F(Constructions, WithItsMiddleGoneATowersTopComesDownAsOneAndItsBaseStands)
     const BlockList tower = Build({{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}});
     const BlockList top{tower[3], tower[4]};
     MakeUnbreakable(top);
+    // Or the top would come to rest on its rubble.
+    tower[2]->Get<Block>()->piecesPrefab = nullptr;
     Kill(tower[2]);
     Play().Wait(4.0f);
     ASSERT_TRUE(RootOfFigure(top));

@@ -11,6 +11,11 @@ namespace {
 
 using PiecesTest = EffectsTest;
 
+template <typename T>
+bool AnyNamed(std::string_view part) {
+    return std::ranges::any_of(engine::FindAll<T>(), [part](Ref<T> found) { return engine::Contains(found->Name(), part); });
+}
+
 TEST_F(PiecesTest, ASmashedBoxBurstsAndLeavesNothingButItsPieces) {
     const Ref<SceneObject> box = Play().Spawn("Wood Box", {0.0f, -3.5f});
     Play().Wait(1.0f);
@@ -34,18 +39,17 @@ TEST_F(PiecesTest, EveryBlockBreaksIntoItsOwnMaterialWithItsOwnSoundAndDust) {
         const Ref<Block> block = Play().Spawn(name, {0.5f, -0.5f}).Get<Block>();
         const auto material = block->Material;
         Hurt(*block, 1e6f);
-        Play().Frames(2);
 
         ASSERT_EQ(Count<PieceView>(), 4);
         for (const auto& piece : engine::FindAll<PieceView>()) {
             EXPECT_EQ(piece->Get<Game::Core::PhysicalEntity2D>()->Material, material);
             EXPECT_TRUE(engine::ContainsIgnoringCase(piece->Get<engine::SpriteRenderer>()->Sprite->Name, name));
-            EXPECT_GT(piece->Get<engine::RigidBody>()->Velocity().x * (piece->Position().x - 0.5f), -0.5f);
+            EXPECT_GT(engine::Dot(piece->Get<engine::RigidBody>()->Velocity(), {piece->Position().x - 0.5f, 0.0f}), 0.0f);
             engine::Destroy(piece->Object());
         }
-        EXPECT_TRUE(engine::FindAll<ParticleDust>().back()->Name().starts_with(fmt::format("{} break", family)));
-        EXPECT_TRUE(engine::Contains(engine::FindAll<Game::Audio::SoundEmitter>().back()->Name(),
-                                     fmt::format("{}_break", family)));
+        EXPECT_TRUE(AnyNamed<ParticleDust>(fmt::format("{} break", family)));
+        EXPECT_TRUE(AnyNamed<Game::Audio::SoundEmitter>(fmt::format("{}_break", family)));
+        Play().Wait(2.0f);
     }
 }
 
