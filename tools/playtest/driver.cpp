@@ -117,4 +117,10 @@ int Driver::Shot(const std::filesystem::path& file, bool gizmos) {
     return drawn.DrawCalls;
 }
 
+engine::Bitmap Driver::Picture() {
+    if (!_display) _display = std::make_unique<Display>();
+    _display->renderer.Draw();
+    return _display->renderer.Capture();
+}
+
 }  // namespace playtest

@@ -11,6 +11,7 @@
 
 #include "app/options.h"
 #include "engine/core/log.h"
+#include "engine/render/bitmap.h"
 #include "engine/scene/scene.h"
 #include "game/interaction/items/item_type.h"
 #include "game/interaction/tools/grabbed.h"
@@ -124,6 +125,8 @@ public:
 
     // Draws the scene as it is to a PNG file, and gives the number of draw calls.
     int Shot(const std::filesystem::path& file, bool gizmos = false);
+    // The same picture, in memory.
+    engine::Bitmap Picture();
 
 private:
     struct Display;

@@ -14,7 +14,7 @@ namespace content {
 namespace {
 
 constexpr int kSootMarks = 60;
-constexpr float kSootOpacity = 0.85f;
+constexpr float kSootOpacity = 0.62f;
 
 constexpr std::string_view kPlaster = "Effects/Falling Plaster";
 constexpr Color kPlasterDust = Color::Hex(0xc7cedb, 0.7f);

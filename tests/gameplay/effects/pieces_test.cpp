@@ -13,7 +13,8 @@ using PiecesTest = EffectsTest;
 
 template <typename T>
 bool AnyNamed(std::string_view part) {
-    return std::ranges::any_of(engine::FindAll<T>(), [part](Ref<T> found) { return engine::Contains(found->Name(), part); });
+    return std::ranges::any_of(engine::FindAll<T>(),
+                               [part](Ref<T> found) { return engine::Contains(found->Name(), part); });
 }
 
 TEST_F(PiecesTest, ASmashedBoxBurstsAndLeavesNothingButItsPieces) {
@@ -38,13 +39,14 @@ TEST_F(PiecesTest, EveryBlockBreaksIntoItsOwnMaterialWithItsOwnSoundAndDust) {
         SCOPED_TRACE(name);
         const Ref<Block> block = Play().Spawn(name, {0.5f, -0.5f}).Get<Block>();
         const auto material = block->Material;
-        Hurt(*block, 1e6f);
+        Hurt(*block, 1e6f, Game::Core::DamageCause::kImpact);
 
         ASSERT_EQ(Count<PieceView>(), 4);
         for (const auto& piece : engine::FindAll<PieceView>()) {
             EXPECT_EQ(piece->Get<Game::Core::PhysicalEntity2D>()->Material, material);
             EXPECT_TRUE(engine::ContainsIgnoringCase(piece->Get<engine::SpriteRenderer>()->Sprite->Name, name));
-            EXPECT_GT(engine::Dot(piece->Get<engine::RigidBody>()->Velocity(), {piece->Position().x - 0.5f, 0.0f}), 0.0f);
+            EXPECT_GT(engine::Dot(piece->Get<engine::RigidBody>()->Velocity(), {piece->Position().x - 0.5f, 0.0f}),
+                      0.0f);
             engine::Destroy(piece->Object());
         }
         EXPECT_TRUE(AnyNamed<ParticleDust>(fmt::format("{} break", family)));

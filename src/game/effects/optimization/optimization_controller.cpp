@@ -38,7 +38,12 @@ void RegisterExisting(LiveObjects& kind) {
 
 OptimizationController::OptimizationController() : _particleSystems(IsOutsideBlast) {}
 
-void OptimizationController::RegisterBloodDecal(Ref<BloodDecal> decal) { Register(&Self::_bloodDecals, decal); }
+void OptimizationController::RegisterBloodDecal(Ref<BloodDecal> decal) {
+    Register(&Self::_bloodDecals, decal);
+    // Drops land after the late frame, so their stains would end the frame over the cap.
+    if (Self* instance = RecordedInstance()) instance->LimitBloodDecals();
+}
+
 void OptimizationController::UnregisterBloodDecal(Ref<BloodDecal> decal) { Unregister(&Self::_bloodDecals, decal); }
 void OptimizationController::RegisterBloodParticle(Ref<BloodParticle> particle) {
     Register(&Self::_bloodParticles, particle);
@@ -110,12 +115,16 @@ void OptimizationController::OnStart() {
 }
 
 void OptimizationController::OnLateFrame() {
-    _bloodDecals.Limit(_isLowFpsSession ? kLowEndBloodDecals : _maxBloodDecalCount);
+    LimitBloodDecals();
     _bloodParticles.Limit(_maxBloodParticleCount);
     _pieceViews.Limit(_isLowFpsSession ? 0 : _maxPieceViewCount);
     _characterViews.Limit(_isLowFpsSession ? kLowEndCharacters : _maxCharacterViewCount);
     _particleSystems.Limit(_isLowFpsSession ? kLowEndParticleSystems : _maxParticleSystemCount);
     _organs.Limit(_isLowFpsSession ? 0 : _maxOrganCount);
+}
+
+void OptimizationController::LimitBloodDecals() {
+    _bloodDecals.Limit(_isLowFpsSession ? kLowEndBloodDecals : _maxBloodDecalCount);
 }
 
 bool OptimizationController::IsLowEndDevice() const {

@@ -67,6 +67,7 @@ private:
 
     static void Register(Kind kind, Ref<Component> component);
     static void Unregister(Kind kind, Ref<Component> component);
+    void LimitBloodDecals();
     bool IsLowEndDevice() const;
     void DisablePostProcessing();
     void RestorePostProcessing();
@@ -75,13 +76,13 @@ private:
     bool _isLowFpsSession = false;
     std::map<Ref<engine::Camera>, bool> _postProcessingStates;
 
-    // Set by UpdateConfig.
-    int _maxBloodDecalCount = 0;
-    int _maxBloodParticleCount = 0;
-    int _maxPieceViewCount = 0;
-    int _maxCharacterViewCount = 0;
-    int _maxParticleSystemCount = 0;
-    int _maxOrganCount = 0;
+    // None until UpdateConfig has run.
+    int _maxBloodDecalCount = -1;
+    int _maxBloodParticleCount = -1;
+    int _maxPieceViewCount = -1;
+    int _maxCharacterViewCount = -1;
+    int _maxParticleSystemCount = -1;
+    int _maxOrganCount = -1;
 
     LiveObjects _bloodDecals;
     LiveObjects _bloodParticles;
