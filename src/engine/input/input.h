@@ -39,6 +39,7 @@ int TouchCount();
 // Throws when there is no such touch.
 const Touch& GetTouch(int index);
 
+// A finger that lands on an empty screen counts as the mouse, with its left button down, until it lifts.
 Vec2 MousePosition();
 // 0 is left, 1 right and 2 middle. Pressed and Released hold for one frame.
 bool MouseHeld(int button);

@@ -6,6 +6,12 @@
 
 namespace engine {
 
+void Switches::Set(int index, bool isDown) {
+    if (Held[index] == isDown) return;
+    Held[index] = isDown;
+    Changed[index] = true;
+}
+
 void InputState::ReadInput() {
     std::erase_if(Touches, [](const Touch& touch) { return touch.IsLifted(); });
     for (Touch& touch : Touches) {
@@ -36,6 +42,7 @@ bool InputState::Apply(const FingerChange& change) {
         touch->Delta += change.Position - touch->Position;
         touch->Position = change.Position;
     }
+    if (_firstFinger == touch->FingerId) MoveMouseWith(*touch);
     return true;
 }
 
@@ -44,8 +51,26 @@ bool InputState::Land(const FingerChange& change) {
     if (std::ranges::any_of(Touches, [](const Touch& touch) { return touch.IsMadeUp && touch.IsLifted(); })) {
         return false;
     }
+    const auto isRealAndDown = [](const Touch& touch) { return !touch.IsMadeUp && !touch.IsLifted(); };
+    const bool isFirst = !change.IsMadeUp && std::ranges::none_of(Touches, isRealAndDown);
+    if (isFirst && Buttons.WasReleased(0)) return false;
+
     Touches.push_back({.FingerId = change.FingerId, .Position = change.Position, .IsMadeUp = change.IsMadeUp});
+    if (!isFirst) return true;
+    _firstFinger = change.FingerId;
+    // The jump to where it lands is no motion.
+    MousePosition = change.Position;
+    Buttons.Set(0, true);
     return true;
+}
+
+void InputState::MoveMouseWith(const Touch& touch) {
+    if (!touch.IsLifted()) {
+        Apply(MouseMotion{touch.Position});
+        return;
+    }
+    Buttons.Set(0, false);
+    _firstFinger.reset();
 }
 
 bool InputState::Apply(const SwitchChange& change) {
@@ -53,8 +78,7 @@ bool InputState::Apply(const SwitchChange& change) {
     const bool exists = change.Index >= 0 && change.Index < Switches::kCount;
     if (!exists || group.Held[change.Index] == change.IsDown) return true;
     if (group.Changed[change.Index]) return false;
-    group.Held[change.Index] = change.IsDown;
-    group.Changed[change.Index] = true;
+    group.Set(change.Index, change.IsDown);
     return true;
 }
 
@@ -78,6 +102,7 @@ bool InputState::Apply(const FullRelease& /*release*/) {
         group->Changed |= group->Held;
         group->Held.reset();
     }
+    _firstFinger.reset();
     return true;
 }
 

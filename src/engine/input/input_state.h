@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <deque>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct Switches {
     bool HasChanged(int index) const { return index >= 0 && index < kCount && Changed[index]; }
     bool WasPressed(int index) const { return HasChanged(index) && IsHeld(index); }
     bool WasReleased(int index) const { return HasChanged(index) && !IsHeld(index); }
+    void Set(int index, bool isDown);
 };
 
 // What InputFeed writes and Input reads.
@@ -65,6 +67,10 @@ private:
     bool Apply(const WheelTurn& turn);
     bool Apply(const FullRelease& release);
     bool Land(const FingerChange& change);
+    void MoveMouseWith(const Touch& touch);
+
+    // The finger that counts as the mouse.
+    std::optional<int> _firstFinger;
 };
 
 }  // namespace engine

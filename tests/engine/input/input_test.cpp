@@ -66,13 +66,48 @@ TEST_F(InputTest, EdgesLastOneFrameAndReleaseAllLetsGoOfEverything) {
     InputFeed::FingerDown(0, {});
     RunFrames();
     EXPECT_TRUE(Input::KeyPressed(Key::Space) && Input::ButtonPressed("Fire2"));
-    EXPECT_FALSE(Input::ButtonHeld("Fire1"));
+    EXPECT_FALSE(Input::MouseHeld(2));
     RunFrames();
     EXPECT_TRUE(Input::KeyHeld(Key::Space) && !Input::KeyPressed(Key::Space));
 
     InputFeed::ReleaseAll();
     EXPECT_THAT(NextPhases(), ElementsAre(Canceled));
     EXPECT_TRUE(Input::MouseReleased(1) && !Input::KeyHeld(Key::Space));
+}
+
+TEST_F(InputTest, OnlyTheFirstFingerCountsAsTheMouse) {
+    InputFeed::FingerDown(4, {10, 20});
+    InputFeed::FingerDown(5, {300, 300});
+    RunFrames();
+    EXPECT_TRUE(Input::ButtonPressed("Fire1"));
+    EXPECT_EQ(Input::Axis("Mouse X"), 0.0f);
+
+    InputFeed::FingerMove(4, {30, 20});
+    InputFeed::FingerMove(5, {400, 300});
+    RunFrames();
+    EXPECT_TRUE(Input::MouseHeld(0) && !Input::MousePressed(0));
+    EXPECT_EQ(Input::MousePosition(), Vec2(30, 20));
+
+    InputFeed::FingerUp(4);
+    RunFrames();
+    EXPECT_TRUE(Input::MouseReleased(0));
+    InputFeed::FingerDown(4, {50, 50});
+    RunFrames();
+    EXPECT_FALSE(Input::MouseHeld(0)) << "another finger is still down";
+}
+
+TEST_F(InputTest, TwoFingersTappingWithinOneFrameAreTwoClicks) {
+    for (const int finger : {0, 1}) {
+        InputFeed::FingerDown(finger, Vec2(finger, 7));
+        InputFeed::FingerUp(finger);
+    }
+    for (const int finger : {0, 1}) {
+        RunFrames();
+        EXPECT_TRUE(Input::MousePressed(0));
+        RunFrames();
+        EXPECT_TRUE(Input::MouseReleased(0));
+        EXPECT_EQ(Input::MousePosition(), Vec2(finger, 7));
+    }
 }
 
 TEST_F(InputTest, TheWheelPinchesAboutThePointerAndAClickCutsItShort) {
