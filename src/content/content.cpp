@@ -13,6 +13,8 @@
 #include "content/vehicles/vehicles.h"
 #include "content/weapons/explosives.h"
 #include "content/weapons/firearms.h"
+#include "content/weapons/melee.h"
+#include "content/weapons/syringes.h"
 
 namespace content {
 
@@ -28,6 +30,8 @@ void DefineAll() {
     DefineExplosives();
     DefineVehicles();
     DefineCharacters();
+    DefineMeleeWeapons();
+    DefineSyringes();
     DefineScreen();
     DefineSandboxScene();
 }

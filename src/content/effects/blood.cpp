@@ -23,6 +23,7 @@ constexpr std::string_view kBruise = "Effects/Bruise";
 // "Blood" in the name hangs a hit's effect on what was hit.
 constexpr std::string_view kSpray = "Effects/Blood Spray";
 constexpr std::string_view kGush = "Effects/Blood Gush";
+constexpr std::string_view kSpurt = "Effects/Blood Spurt";
 constexpr std::string_view kFleshBits = "Effects/Flesh Broke Particles";
 static_assert(kFleshBits.ends_with(BloodColorRouter::kFleshBitsName));
 
@@ -120,10 +121,13 @@ void AddGore(Game::Core::MaterialDefinition& material) {
     material.BreakParticlesPrefabs = {Load(kFleshBits), Load(kGush)};
 }
 
+Ref<engine::Template> BloodSpurt() { return Load(kSpurt); }
+
 void DefineBlood() {
     DefineDecals();
     DefineSpray(kSpray, {.Count = 7, .Speed = {2, 5.5f}, .Radius = 0.08f, .Direction = 90, .Spread = 220});
     DefineSpray(kGush, {.Count = 24, .Speed = {2, 8}, .Radius = 0.2f, .Direction = 90, .Spread = 260});
+    DefineSpray(kSpurt, {.Count = 12, .Speed = {2, 7}, .Radius = 0.08f, .Spread = 50});
     engine::DefineTemplate(kFleshBits, BuildFleshBits);
     Resources::Define<BloodColorSO>(BloodColorSO::kPath, [](BloodColorSO& green) {
         green.Color = kGreenBlood;

@@ -19,6 +19,9 @@ void AddStains(Flesh& flesh);
 // The spray of a hit, and the gore of a limb that is destroyed.
 void AddGore(Game::Core::MaterialDefinition& material);
 
+// Drops that follow a blade out of its wound, toward the effect's right.
+Ref<engine::Template> BloodSpurt();
+
 void DefineBlood();
 
 }  // namespace content

@@ -1,7 +1,6 @@
 #include "content/scenes/pending_controllers.h"
 
 #include "game/war_ai/ai_controller.h"
-#include "game/weapons/syringes/dublicate_controller.h"
 
 namespace content {
 namespace {
@@ -13,10 +12,6 @@ void AddIfMissing() {
 
 }  // namespace
 
-void AddPendingControllers() {
-    AddIfMissing<DublicateController>();
-
-    AddIfMissing<AiController>();
-}
+void AddPendingControllers() { AddIfMissing<AiController>(); }
 
 }  // namespace content

@@ -10,6 +10,7 @@
 #include "content/ui/screen.h"
 #include "content/vehicles/vehicle_panel.h"
 #include "content/weapons/bullets.h"
+#include "content/weapons/syringes.h"
 #include "game/interaction/recorder/animation_recorder_controller.h"
 #include "game/shell/startup/sandbox_game_entry_point.h"
 
@@ -24,6 +25,7 @@ void BuildSandbox() {
     AddEffects();
     AddServices();
     AddConstructions();
+    AddSyringeControllers();
     AddBulletLayer();
     AddVehiclePanel();
     engine::CreateObject("Animation Recorder").Add<AnimationRecorderController>();

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace content {
+
+void DefineSyringes();
+void AddSyringeControllers();
+
+}  // namespace content
