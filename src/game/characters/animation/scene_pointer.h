@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+
+#include "game/prelude.h"
+
+// The one pointer of the demonstration scenes: the first finger, or else the mouse.
+namespace ScenePointer {
+
+bool IsOverInterface();
+Vec2 WorldPoint();
+// Where it is, while it is down and not over the interface.
+std::optional<Vec2> HeldPoint();
+// It went down in this frame.
+bool WasPressed();
+
+}  // namespace ScenePointer
