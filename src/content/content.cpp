@@ -2,6 +2,7 @@
 
 #include "content/blocks/blocks.h"
 #include "content/characters/characters.h"
+#include "content/demos/demos.h"
 #include "content/effects/effects.h"
 #include "content/items/item_kit.h"
 #include "content/materials/materials.h"
@@ -34,6 +35,7 @@ void DefineAll() {
     DefineSyringes();
     DefineScreen();
     DefineSandboxScene();
+    DefineDemos();
 }
 
 }  // namespace content

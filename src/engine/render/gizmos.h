@@ -8,6 +8,8 @@
 // Diagnostic line drawings in world space. Call these from Component::OnDrawGizmos.
 namespace engine::Gizmos {
 
+inline constexpr Color kYellow{1.0f, 0.92156863f, 0.015686275f};
+
 void Line(Vec2 from, Vec2 to, Color color);
 void DashedLine(Vec2 from, Vec2 to, float dash, float gap, Color color);
 void WireCircle(Vec2 center, float radius, Color color);

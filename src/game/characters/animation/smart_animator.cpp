@@ -19,8 +19,9 @@ Ref<MainSmartAnimatorSO> LoadFromAnywhere() {
         return assets.front();
     } catch (const std::exception& error) {
         Log::Warning("[SmartAnimatorController] Failed to load MainSmartAnimatorSO via LoadAll: {}", error.what());
-        Log::Warning("[SmartAnimatorController] Note: Serialization errors for other resources are expected if they "
-                     "have missing scripts.");
+        Log::Warning(
+            "[SmartAnimatorController] Note: Serialization errors for other resources are expected if they "
+            "have missing scripts.");
         return {};
     }
 }

@@ -65,10 +65,10 @@ Routine Flesh::AnnounceToBlood() {
 }
 
 void Flesh::SprayHitParticles(Vec2 point, float rotation, Ref<engine::Collider> c) {
-    if (!Material || Material->HitParticlesPrefabs.empty()) return;
+    const Ref<ParticleController> pool = ParticleController::TryInstance();
+    if (!pool || !Material || Material->HitParticlesPrefabs.empty()) return;
     if (HumonoidController && !HumonoidController->IsCooldownEnded) return;
 
-    const Ref<ParticleController> pool = ParticleController::Instance();
     for (const Ref<engine::Template>& particles : Material->HitParticlesPrefabs) {
         const bool sticks = c && engine::Contains(particles->Name, "Blood");
         const Ref<SceneObject> effect =

@@ -9,7 +9,6 @@ namespace {
 constexpr std::size_t kGizmoMaxLimbs = 4;
 constexpr float kGizmoHitRadius = 0.03f;
 constexpr float kGizmoTickHalfLength = 0.1f;
-constexpr Color kGizmoLimitColor{1.0f, 0.92156863f, 0.015686275f};
 
 }  // namespace
 
@@ -38,7 +37,7 @@ void GroundProbe::DrawGizmos() const {
         Gizmos::Line(origin, origin + engine::kDown * distance, color);
         if (hitPoint) Gizmos::Disc(*hitPoint, kGizmoHitRadius, color);
         Gizmos::Line({origin.x - kGizmoTickHalfLength, limitY}, {origin.x + kGizmoTickHalfLength, limitY},
-                     kGizmoLimitColor);
+                     Gizmos::kYellow);
     }
 }
 

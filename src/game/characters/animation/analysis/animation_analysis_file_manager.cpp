@@ -35,8 +35,9 @@ std::string GetResourcesRelativePath(std::string_view fileName) {
 bool SaveAnalysisData(const AnimationAnalysisData& /*data*/, std::string_view /*fileName*/) {
     return Attempt("save analysis data", [] {
         fs::create_directories(GetResourcesPath());
-        Log::Warning("Asset database operations are available only in the editor. Built games use SaveAsJson and "
-                     "LoadFromJson.");
+        Log::Warning(
+            "Asset database operations are available only in the editor. Built games use SaveAsJson and "
+            "LoadFromJson.");
         return false;
     });
 }
@@ -78,7 +79,8 @@ std::vector<std::string> GetAvailableAnalysisFiles() {
         std::vector<std::string> names;
         if (!fs::exists(GetResourcesPath())) return names;
         for (const fs::directory_entry& file : fs::directory_iterator(GetResourcesPath())) {
-            if (file.is_regular_file() && file.path().extension() == FILE_EXTENSION) names.push_back(file.path().stem());
+            if (file.is_regular_file() && file.path().extension() == FILE_EXTENSION)
+                names.push_back(file.path().stem());
         }
         return names;
     });

@@ -52,7 +52,9 @@ std::vector<std::string> GetObjectsWithRotations(Record data) {
     return ObjectsWhere(data, [](const Key&) { return true; });
 }
 
-std::vector<std::string> GetChildObjectsWithRotations(Record data) { return ObjectsWhere(data, std::mem_fn(&Key::isChild)); }
+std::vector<std::string> GetChildObjectsWithRotations(Record data) {
+    return ObjectsWhere(data, std::mem_fn(&Key::isChild));
+}
 
 std::vector<std::string> GetRootObjectsWithRotations(Record data) {
     return ObjectsWhere(data, [](const Key& key) { return !key.isChild; });

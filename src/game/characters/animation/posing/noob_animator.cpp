@@ -110,7 +110,8 @@ void NoobAnimator::MoveAllLimbsTowardsTarget(const LimbIKData& targetLimb) const
         SceneObject& object = *limb.limbTransform;
         Shift(object, step);
         if (&limb != &targetLimb && limb.targetPoint) {
-            if (IsBodyLimb(limb) || engine::Length(WayToMarker(limb)) > maxReachDistance) Shift(*limb.targetPoint, step);
+            if (IsBodyLimb(limb) || engine::Length(WayToMarker(limb)) > maxReachDistance)
+                Shift(*limb.targetPoint, step);
         }
         if (distance > kLeastTurningStep) {
             object.SetAngle(engine::LerpAngle(object.Angle(), engine::AngleOf(way), rotationSpeed * Time::Delta()));

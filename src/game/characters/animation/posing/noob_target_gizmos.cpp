@@ -50,7 +50,8 @@ std::shared_ptr<engine::PixelTexture> NoobTargetGizmos::SpriteToTexture2D(Ref<en
     for (int y = 0; y < kThumbnailPixels; ++y) {
         for (int x = 0; x < kThumbnailPixels; ++x) {
             const Vec2 source = Vec2(x, y) * stride;
-            thumbnail.At(x, y) = engine::Rgba::From(sprite->PixelAt(static_cast<int>(source.x), static_cast<int>(source.y)));
+            thumbnail.At(x, y) =
+                engine::Rgba::From(sprite->PixelAt(static_cast<int>(source.x), static_cast<int>(source.y)));
         }
     }
     return std::make_shared<engine::PixelTexture>(std::move(thumbnail));
