@@ -34,10 +34,10 @@ struct Charge {
     float fuseSeconds = 1.0f;
 };
 
-constexpr Charge kGrenade{.radius = 3.0f, .damage = 45, .force = 32, .shake = kSharpShake};
-constexpr Charge kTnt{.radius = 4.0f, .damage = 65, .force = 42, .shake = kHeavyShake};
+constexpr Charge kGrenade{.radius = 3.0f, .damage = 48, .force = 44, .shake = kSharpShake};
+constexpr Charge kTnt{.radius = 4.0f, .damage = 65, .force = 50, .shake = kHeavyShake};
 // Its fuse burns down while it is still in sight of the tank.
-constexpr Charge kShell{.radius = 3.5f, .damage = 80, .force = 45, .shake = kHeavyShake, .fuseSeconds = 0.25f};
+constexpr Charge kShell{.radius = 3.5f, .damage = 80, .force = 55, .shake = kHeavyShake, .fuseSeconds = 0.18f};
 
 Bomb& AddBomb(SceneObject& root, const Charge& charge) {
     auto& bomb = root.Add<Bomb>();

@@ -176,10 +176,19 @@ bool BulletEntity2D::Rebound(Ref<engine::Collider> collider, Vec2 point, Vec2 no
     Launch();
     Object().SetPosition(point + normal * std::max(0.0f, ricochetNormalOffset));
 
+    RestoreSurfacesAhead();
+    _surfacesLeft.push_back({collider, normal});
     engine::physics::IgnoreCollision(col, collider);
     StartRoutine(ReenableCollisionSoon(collider, kClearingSeconds));
     ApplyRicochetScale();
     return true;
+}
+
+// In a narrow gap it is back at a surface before the pause is over, and would fly through it.
+void BulletEntity2D::RestoreSurfacesAhead() {
+    for (const auto& [collider, normal] : _surfacesLeft) {
+        if (engine::Dot(direction, normal) < 0.0f) engine::physics::IgnoreCollision(col, collider, false);
+    }
 }
 
 void BulletEntity2D::ApplyRicochetScale() {

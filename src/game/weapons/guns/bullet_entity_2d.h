@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "game/prelude.h"
 
@@ -82,8 +83,16 @@ private:
     bool TryRicochetTrigger(Ref<engine::Collider> collider);
     bool Rebound(Ref<engine::Collider> collider, Vec2 point, Vec2 normal);
     void ApplyRicochetScale();
+    void RestoreSurfacesAhead();
     Routine ReenableCollisionSoon(Ref<engine::Collider> collider, float delay);
 
+    struct Surface {
+        Ref<engine::Collider> collider;
+        Vec2 normal;
+    };
+
+    // Those that it has bounced off.
+    std::vector<Surface> _surfacesLeft;
     bool initialized = false;
     Vec2 prevPos{};
     bool _canTriggerBullet = true;
