@@ -17,7 +17,7 @@ constexpr int kSootMarks = 60;
 constexpr float kSootOpacity = 0.62f;
 
 constexpr std::string_view kPlaster = "Effects/Falling Plaster";
-constexpr Color kPlasterDust = Color::Hex(0xc7cedb, 0.7f);
+constexpr Color kPlasterDust = Color::Hex(0xc7cedb, 0.35f);
 
 // The first cracks come after a few grenades, the last after a long siege.
 constexpr float kStageDamage[] = {250.0f, 600.0f, 1200.0f, 2400.0f};
@@ -41,7 +41,9 @@ void DefineBlastMarks() {
     DefineBurst(kPlaster, {
         {.Sprite = "effects/plaster", .Count = 16, .Life = {1.2f, 2}, .Speed = {0, 1.2f}, .Size = {0.5f, 1.1f}, .Radius = 3,
          .Gravity = 1, .Spin = 300, .FadeFrom = 0.8f, .Bounces = true},
-        {.Sprite = "effects/dust", .Tint = kPlasterDust, .Count = 7, .Life = {0.9f, 1.5f}, .Size = {0.7f, 1.2f}, .Radius = 3,
+        {.Sprite = "effects/chip", .Count = 14, .Life = {1, 1.6f}, .Speed = {0, 1.5f}, .Size = {0.35f, 0.7f}, .Radius = 3,
+         .Gravity = 0.8f, .Spin = 300, .Bounces = true},
+        {.Sprite = "effects/dust", .Tint = kPlasterDust, .Count = 7, .Life = {0.9f, 1.5f}, .Size = {1.2f, 2}, .Radius = 3,
          .Gravity = 0.12f, .Drag = 1, .Spin = 30, .EndSize = 2, .FadeFrom = 0.1f, .Pixelated = true}});
     // clang-format on
 }

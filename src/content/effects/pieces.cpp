@@ -39,7 +39,7 @@ Game::Core::PhysicalEntity2D& AddPiece(SceneObject& root, std::string_view mater
         AddSprite(piece, fmt::format("pieces/{}_{}", engine::ToLower(material), index + 1), DrawOrder::kPieces);
     piece.Add<engine::RigidBody>();
     piece.Add<engine::BoxCollider>(renderer.Sprite->Size() - kOutline);
-    auto& entity = AddEntity(piece, {.Material = material, .Volume = kVolume, .HitPoints = kHitPoints});
+    auto& entity = AddEntity(piece, {.Material = RubbleOf(material), .Volume = kVolume, .HitPoints = kHitPoints});
     entity.DealsCollisionDamage = false;
     AddParameters(piece);
     piece.Add<PieceView>();
@@ -50,7 +50,7 @@ Game::Core::PhysicalEntity2D& AddPiece(SceneObject& root, std::string_view mater
 
 void BuildPieces(SceneObject& root, std::string_view material) {
     auto& controller = root.Add<PiecesController>();
-    controller.material = LoadMaterial(material);
+    controller.material = LoadMaterial(RubbleOf(material));
     controller.impulseStrength = kThrowSpeed * kVolume * controller.material->Density;
     for (int i = 0; i < std::ssize(kQuarters); ++i) {
         controller.pieces.push_back({AddPiece(root, material, i), kQuarters[i].minAngle, kQuarters[i].maxAngle});

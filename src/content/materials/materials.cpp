@@ -83,6 +83,13 @@ void FillSolid(MaterialDefinition& material, const SolidKind& kind) {
     AddFeedback(material, kind.sound);
 }
 
+// Pieces tumble by the dozen. With dust at every knock they would crowd the burst that made them out of the cap on
+// particle systems.
+void FillRubble(MaterialDefinition& material, const SolidKind& kind) {
+    FillSolid(material, kind);
+    material.BreakParticlesPrefabs = std::exchange(material.HitParticlesPrefabs, {});
+}
+
 // Falls bruise a limb; only a violent throw maims it.
 void FillFlesh(MaterialDefinition& material, float friction) {
     material.Density = 4.0f;
@@ -113,12 +120,15 @@ Ref<MaterialDefinition> LoadMaterial(std::string_view name) {
     return Resources::Require<MaterialDefinition>(PathOf(name));
 }
 
+std::string RubbleOf(std::string_view name) { return std::string(name) + " Rubble"; }
+
 void DefineMaterials() {
     const auto define = [](std::string_view name, std::function<void(MaterialDefinition&)> fill) {
         Resources::Define<MaterialDefinition>(PathOf(name), std::move(fill));
     };
     for (const SolidKind& kind : kSolids) {
         define(kind.name, [&kind](MaterialDefinition& material) { FillSolid(material, kind); });
+        define(RubbleOf(kind.name), [&kind](MaterialDefinition& material) { FillRubble(material, kind); });
     }
     define(kFlesh, [](MaterialDefinition& material) { FillFlesh(material, 0.3f); });
     define(kLegFlesh, [](MaterialDefinition& material) { FillFlesh(material, 2.5f); });

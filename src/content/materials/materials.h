@@ -43,6 +43,9 @@ inline constexpr std::string_view kRubber = "Rubber";
 // Throws for a name that is not among the Materials.
 Ref<Game::Core::MaterialDefinition> LoadMaterial(std::string_view name);
 
+// The name of the material of a solid's broken pieces.
+std::string RubbleOf(std::string_view name);
+
 void DefineMaterials();
 
 }  // namespace content

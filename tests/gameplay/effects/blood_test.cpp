@@ -8,6 +8,7 @@
 #include "game/effects/blood/bone_effect.h"
 #include "game/effects/sound/sound_manager.h"
 #include "game/entities/room/border_views.h"
+#include "game/interaction/tools/grabbed.h"
 #include "game/shell/config/global_config_controller.h"
 #include "gameplay/effects/effects_test.h"
 
@@ -49,6 +50,23 @@ TEST_F(BloodTest, EachStainIsDrawnInTheMaskOfWhatItLandedOn) {
         const Vec2 tile = stain->Object().LocalPosition();
         EXPECT_EQ(tile, Vec2(std::round(tile.x), 0.0f));
     }
+}
+
+TEST_F(BloodTest, OnAWeldedFigureAStainGoesWithTheBlockThatItHit) {
+    const SceneObject& root = Play().Spawn("Sand", {0.5f, -3.5f});
+    Play().Spawn("Sand", {1.5f, -3.5f});
+    const SceneObject& end = Play().Spawn("Sand", {2.5f, -3.5f});
+    Play().PickTool(ToolModeType::Freeze);
+    Play().Tap(root.Position());
+    Play().Wait(0.5f);
+    ASSERT_TRUE(end.IsWithin(root));
+
+    const Figure figure = Figure::Place({2.5f, -1.9f});
+    Play().Wait(0.5f);
+    Bleed(*figure.Limb("Front Leg"), 4);
+    const auto stains = end.GetAllInChildren<BloodDecal>();
+    EXPECT_FALSE(stains.empty());
+    for (const auto& stain : stains) EXPECT_EQ(IdOf(stain->Object()), end.Get<BlockView>()->BloodId);
 }
 
 TEST_F(BloodTest, StainsStillAppearAfterHundredsOfHits) {

@@ -1,3 +1,4 @@
+#include "content/materials/materials.h"
 #include "engine/core/text.h"
 #include "game/constructions/blocks/block_view.h"
 #include "game/effects/pieces/piece_view.h"
@@ -38,12 +39,11 @@ TEST_F(PiecesTest, EveryBlockBreaksIntoItsOwnMaterialWithItsOwnSoundAndDust) {
     for (const auto& [name, family] : blocks) {
         SCOPED_TRACE(name);
         const Ref<Block> block = Play().Spawn(name, {0.5f, -0.5f}).Get<Block>();
-        const auto material = block->Material;
         Hurt(*block, 1e6f, Game::Core::DamageCause::kImpact);
 
         ASSERT_EQ(Count<PieceView>(), 4);
         for (const auto& piece : engine::FindAll<PieceView>()) {
-            EXPECT_EQ(piece->Get<Game::Core::PhysicalEntity2D>()->Material, material);
+            EXPECT_EQ(piece->Get<Game::Core::PhysicalEntity2D>()->Material->Name, content::RubbleOf(name));
             EXPECT_TRUE(engine::ContainsIgnoringCase(piece->Get<engine::SpriteRenderer>()->Sprite->Name, name));
             EXPECT_GT(engine::Dot(piece->Get<engine::RigidBody>()->Velocity(), {piece->Position().x - 0.5f, 0.0f}),
                       0.0f);

@@ -17,10 +17,19 @@ namespace {
 constexpr int kSettleFrames = 2;
 constexpr float kReuseWatchSeconds = 0.25f;
 
+Ref<BlockView> NearestBlock(const BlockView& root, Vec2 point) {
+    return std::ranges::min(root.GetAllInChildren<BlockView>(), {},
+                            [point](Ref<BlockView> block) { return engine::Distance(block->Position(), point); });
+}
+
 }  // namespace
 
 void ParticleMaskConnecter::Init(Ref<SceneObject> point) {
-    if (!point || point->GetInParent<BlockView>()) return;
+    if (!point || !Object().IsActive()) return;
+    if (point->GetInParent<BlockView>()) {
+        StartRoutine(BindToBlock());
+        return;
+    }
     if (engine::Contains(point->Name, "Brain")) MaskBrain(*point);
 
     const Ref<engine::SpriteRenderer> surface = FindSurface(*point);
@@ -28,8 +37,7 @@ void ParticleMaskConnecter::Init(Ref<SceneObject> point) {
     Object().SetParent(surface->Object());
 
     const bool isOnWeapon = engine::Contains(point->Name, "Syringe") || point->Get<FirearmView>();
-    const bool binds = isOnWeapon || PieceView::IsWithinPiece(Object()) || _brainId != 0;
-    if (binds && Object().IsActive()) StartRoutine(BindTo(surface));
+    if (isOnWeapon || PieceView::IsWithinPiece(Object()) || _brainId != 0) StartRoutine(BindTo(surface));
 }
 
 void ParticleMaskConnecter::SetPosition() {
@@ -43,7 +51,7 @@ bool ParticleMaskConnecter::IsStencilMaskMaterial(const engine::Material* materi
 
 void ParticleMaskConnecter::OnCreate() { StartRoutine(JoinRoom()); }
 
-void ParticleMaskConnecter::OnStart() { StartRoutine(BindToBlockOrWeapon()); }
+void ParticleMaskConnecter::OnStart() { StartRoutine(BindToMeleeWeapon()); }
 
 void ParticleMaskConnecter::OnFrame() {
     if (isInit && Object().LocalPosition() != _lastLocalPosition) SetPosition();
@@ -71,11 +79,19 @@ Routine ParticleMaskConnecter::BindTo(Ref<engine::SpriteRenderer> surface) {
     if (const auto mark = Get<engine::SpriteRenderer>(); mark && id) SpriteMaskController::ApplyToBlood(*mark, *id);
 }
 
-Routine ParticleMaskConnecter::BindToBlockOrWeapon() {
+// A welded figure collides as its root, so the block that was really hit is found once the mark is in place.
+Routine ParticleMaskConnecter::BindToBlock() {
+    co_await engine::NextFrame();
     const Ref<engine::SpriteRenderer> mark = Get<engine::SpriteRenderer>();
-    if (!mark) co_return;
-    if (const auto block = GetInParent<BlockView>()) SpriteMaskController::ApplyToBlood(*mark, block->BloodId);
+    const Ref<BlockView> root = GetInParent<BlockView>();
+    if (!mark || !root) co_return;
 
+    const Ref<BlockView> block = NearestBlock(*root, Position());
+    if (block != root) Object().SetParent(block->Object());
+    SpriteMaskController::ApplyToBlood(*mark, block->BloodId);
+}
+
+Routine ParticleMaskConnecter::BindToMeleeWeapon() {
     co_await engine::NextFrame();
     if (const auto weapon = GetInParent<MeleeWeaponView>()) StartRoutine(BindTo(weapon->Get<engine::SpriteRenderer>()));
 }

@@ -28,7 +28,8 @@ private:
     void MaskBrain(SceneObject& brain);
     Ref<engine::SpriteRenderer> FindSurface(const SceneObject& point) const;
     Routine BindTo(Ref<engine::SpriteRenderer> surface);
-    Routine BindToBlockOrWeapon();
+    Routine BindToBlock();
+    Routine BindToMeleeWeapon();
     Routine JoinRoom();
     Routine FollowReuse();
     bool IsInRoom() const;
