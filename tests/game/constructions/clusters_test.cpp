@@ -1,5 +1,4 @@
 #include "game/constructions/clusters/in_air_blocks_collection.h"
-#include "game/weapons/bombs/bomb.h"
 #include "support/game/construction_test.h"
 
 using testing::ElementsAre;
@@ -34,8 +33,7 @@ TEST_F(Clusters, AScanFindsNeighborsDownUpRightLeftAndTheSupport) {
 }
 
 TEST_F(Clusters, BombsAndTurnedBlocksAreNobodysNeighbors) {
-    const BlockList blocks = BuildPlan({"##"});
-    blocks[1]->Object().Add<Bomb>();
+    const BlockList blocks = BuildPlan({"#T"});
     const Ref<BlockView> turned = PutBlock("Stone", Cell(0, 1), 90.0f);
     EXPECT_THAT(blocks[0]->Blocks(), IsEmpty());
     EXPECT_THAT(turned->Blocks(), IsEmpty());
@@ -90,4 +88,25 @@ TEST_F(Clusters, ARepeatedRebuildIsAnnouncedButRedoneOnlyAfterAChange) {
     row[1]->Object().SetPosition(Cell(4, 0));
     Registry().UpdateBlocksList(true);
     EXPECT_THAT(Registry().Clusters(), SizeIs(2));
+}
+
+TEST_F(Clusters, RebuildsWithinOneFrameKeepEveryScanCurrent) {
+    BlockList blocks = BuildPlan({"######", "######", "######", "######"});
+    blocks.push_back(PutBlock("Door", Cell(2, 4) + Vec2(0.0f, 0.5f)));
+    blocks.push_back(PutBlock("Stone", Cell(2, 6)));
+    while (blocks.size() > 1) {
+        const auto chosen = blocks.begin() + Random::Range(0, static_cast<int>(blocks.size()));
+        if (Random::Chance(0.5f)) {
+            (*chosen)->Object().SetPosition(Cell(Random::Range(0, 8), Random::Range(0, 6)));
+            Registry().UpdateBlocksList(true);
+        } else {
+            Delete(*chosen);
+            blocks.erase(chosen);
+        }
+        for (const Ref<BlockView>& block : blocks) {
+            const BlockList known = block->Blocks();
+            block->UpdateNeighbors();
+            ASSERT_EQ(known, block->Blocks()) << blocks.size() << " blocks left";
+        }
+    }
 }

@@ -56,7 +56,7 @@ TEST_F(Figures, AFigureWithAHoleIsStillFixedWholeFromEitherSide) {
 }
 
 TEST_F(Figures, ARootThatGoesLeavesTheOthersAsOneFigure) {
-    for (const std::string_view plan : {"####", "T###"}) {
+    for (const std::string_view plan : {"T###", "####"}) {
         const BlockList row = BuildPlan({plan});
         PressFreeze(row[0]);
         ASSERT_EQ(RootOfFigure(row), row[0]) << plan;

@@ -1,6 +1,5 @@
-#include "game/constructions/figures/welding.h"
-#include "game/constructions/structure/draw_levers.h"
 #include "game/interaction/tools/grabbed.h"
+#include "game/weapons/bombs/bomb.h"
 #include "support/game/construction_test.h"
 
 class Constructions : public ConstructionTest {
@@ -59,13 +58,55 @@ TEST_F(Constructions, DeletingTheRootOfAFreeFigureLeavesTheOthers) {
     EXPECT_EQ(RootOfFigure({blocks[1], blocks[2]}), blocks[1]);
 }
 
-TEST_F(Constructions, WithItsMiddleGoneATowersTopComesDownAsOneAndItsBaseStands) {
+TEST_F(Constructions, BlowingUpTheRootOfAFreeFigureLeavesTheOthers) {
+    const Ref<BlockView> root = Build({{0, 0}}, "Planks").front();
+    const BlockList others = Build({{1, 0}, {2, 0}}, "Steel");
+    MakeUnbreakable(others);
+    Use(ToolModeType::Freeze, root);
+    ASSERT_EQ(RootOfFigure({root, others[0], others[1]}), root);
+    Use(ToolModeType::Activate, Build({{-2, 0}}, "TNT").front());
+    Play().Wait(3.0f);
+    EXPECT_FALSE(root);
+    EXPECT_TRUE(RootOfFigure(others));
+}
+
+TEST_F(Constructions, ATntRootGoesOffWithoutTakingItsFigureAlong) {
+    const Ref<BlockView> root = Build({{0, 0}}, "TNT").front();
+    const BlockList others = Build({{1, 0}, {2, 0}}, "Steel");
+    MakeUnbreakable(others);
+    Use(ToolModeType::Freeze, root);
+    ASSERT_EQ(RootOfFigure({root, others[0], others[1]}), root);
+    Use(ToolModeType::Activate, root);
+    Play().Wait(3.0f);
+    EXPECT_FALSE(root);
+    EXPECT_TRUE(RootOfFigure(others));
+}
+
+TEST_F(Constructions, TwoBlastsAtOnceDoAQuarterMoreThanOneAndALaterBlastCountsAgain) {
+    const Ref<Game::Core::Health> health = Build({{0, 0}}, "Steel").front()->Block()->Health;
+    const auto damageOf = [&](const BlockList& charges) {
+        const float before = health->CurrentHP;
+        for (const Ref<BlockView>& charge : charges) charge->Get<Bomb>()->Activate();
+        Play().Wait(3.0f);
+        return before - health->CurrentHP;
+    };
+    const float together = damageOf(Build({{-3, 0}, {3, 0}}, "TNT"));
+    const float alone = damageOf(Build({{-3, 0}}, "TNT"));
+    EXPECT_GT(alone, 10.0f);
+    EXPECT_NEAR(together, 1.25f * alone, 0.02f * alone);
+}
+
+TEST_F(Constructions, WithItsMiddleShotOutATowersTopComesDownAsOneAndItsBaseStands) {
     const BlockList tower = Build({{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}});
     const BlockList top{tower[3], tower[4]};
     MakeUnbreakable(top);
     // Or the top would come to rest on its rubble.
     tower[2]->Get<Block>()->piecesPrefab = nullptr;
-    Kill(tower[2]);
+    SceneObject& gun = Play().Spawn("Sniper Rifle", Cell(-4, 2));
+    Play().Param(gun, "freeze");
+    Play().Param(gun, "activate");
+    ASSERT_TRUE(Play().WaitUntil([&] { return !tower[2]; }, 10.0f));
+    Play().Param(gun, "activate");
     Play().Wait(4.0f);
     ASSERT_TRUE(RootOfFigure(top));
     EXPECT_LT(tower[4]->Position().y, Cell(0, 3).y + 0.1f);

@@ -4,25 +4,67 @@
 #include "game/constructions/blocks/block_view.h"
 #include "game/entities/blocks/block.h"
 
-bool BlockSurvey::Refresh(const BlockList& blocks) {
-    bool hasChanged = _frame != Time::Frame() || blocks.size() != _entries.size();
-    _frame = Time::Frame();
-    _entries.resize(blocks.size());
-    for (std::size_t i = 0; i < blocks.size(); ++i) {
-        const Entry entry = Describe(blocks[i]);
-        if (entry == _entries[i]) continue;
-        _entries[i] = entry;
-        hasChanged = true;
-    }
-    return hasChanged;
+namespace {
+
+// Welding moves no block, but takes its pose through another's space and back.
+constexpr float kPoseTolerance = 1e-4f;
+constexpr engine::Rect kLargestBox{{-1.0f, -1.0f}, {1.0f, 1.0f}};
+
+}  // namespace
+
+std::optional<BlockList> BlockSurvey::Refresh(const BlockList& blocks) {
+    _previous.swap(_entries);
+    _entries.clear();
+    for (const Ref<BlockView>& block : blocks) _entries.push_back(Describe(block));
+
+    if (std::exchange(_frame, Time::Frame()) != Time::Frame()) return blocks;
+    if (_entries == _previous) return std::nullopt;
+    return FindOutdated();
 }
+
+BlockList BlockSurvey::FindOutdated() const {
+    std::unordered_map<Ref<BlockView>, const Entry*> unmatched;
+    for (const Entry& entry : _previous) unmatched.emplace(entry.block, &entry);
+
+    // Where a block has come, and where one has gone from.
+    std::vector<engine::Rect> disturbed;
+    std::vector<bool> hasChanged;
+    for (const Entry& entry : _entries) {
+        const auto found = unmatched.find(entry.block);
+        const Entry* before = found != unmatched.end() && found->second->LooksLike(entry) ? found->second : nullptr;
+        hasChanged.push_back(!before || before->isFrozen != entry.isFrozen || before->isGrounded != entry.isGrounded);
+        if (before) {
+            unmatched.erase(found);
+        } else {
+            disturbed.push_back(entry.Area());
+        }
+    }
+    for (const auto& [block, entry] : unmatched) disturbed.push_back(entry->Area());
+
+    BlockList outdated;
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        const Entry& entry = _entries[i];
+        const auto reach = engine::Rect::Around(entry.pose.Origin, Vec2(2.0f * entry.block->_distance));
+        const auto isInReach = [&reach](const engine::Rect& area) { return reach.Overlaps(area); };
+        if (hasChanged[i] || std::ranges::any_of(disturbed, isInReach)) outdated.push_back(entry.block);
+    }
+    return outdated;
+}
+
+bool BlockSurvey::Entry::LooksLike(const Entry& other) const {
+    const auto isNear = [](Vec2 a, Vec2 b) { return engine::Distance(a, b) < kPoseTolerance; };
+    return hasCollider == other.hasCollider && isNear(pose.Origin, other.pose.Origin) && isNear(pose.X, other.pose.X) &&
+           isNear(pose.Y, other.pose.Y);
+}
+
+engine::Rect BlockSurvey::Entry::Area() const { return pose.Bounds(kLargestBox); }
 
 BlockSurvey::Entry BlockSurvey::Describe(Ref<BlockView> view) {
     Entry entry{.block = view, .pose = view->Object().LocalToWorld(), .isGrounded = view->IsGrounded};
     const Block* block = view->Block();
     if (!block) return entry;
     entry.isGridLocked = block->moveByGrid;
-    entry.isSolid = block->Col && block->Col->IsActiveAndEnabled();
+    entry.hasCollider = block->Col && block->Col->IsActiveAndEnabled();
     if (const engine::RigidBody* body = block->Body) {
         entry.mass = body->Mass();
         entry.isFrozen = body->IsFrozen();

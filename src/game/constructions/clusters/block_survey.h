@@ -1,14 +1,17 @@
 #pragma once
 
+#include <optional>
+
 #include "game/constructions/blocks/block_view_set.h"
 
-// What the analysis of the constructions depends on, block by block. A blast asks for a rebuild once for every block
-// that it kills, all in one frame; this tells which of those would find anything new.
+// What the analysis of the constructions depends on, block by block. A blast or a collapse asks for a rebuild once for
+// every block that it kills, all in one frame; this tells which of those can find anything new, and where.
 class BlockSurvey {
 public:
-    // Takes the survey again. True when it differs from the last one, or that was taken in another frame.
-    bool Refresh(const BlockList& blocks);
-    // The next Refresh reports a change.
+    // Takes the survey again. Gives nothing when it is as it was; otherwise the blocks whose scans may be out of date,
+    // which in a new frame is all of them.
+    std::optional<BlockList> Refresh(const BlockList& blocks);
+    // The next Refresh gives all of the blocks.
     void Forget() { _frame = -1; }
 
 private:
@@ -20,13 +23,19 @@ private:
         bool isFrozen = false;
         bool isGridLocked = false;
         bool isGrounded = false;
-        bool isSolid = false;
+        bool hasCollider = false;
 
         bool operator==(const Entry&) const = default;
+        // As the rays of other blocks see it.
+        bool LooksLike(const Entry& other) const;
+        // Generous enough for any block's box.
+        engine::Rect Area() const;
     };
 
     static Entry Describe(Ref<BlockView> view);
+    BlockList FindOutdated() const;
 
     std::vector<Entry> _entries;
+    std::vector<Entry> _previous;
     int _frame = -1;
 };

@@ -88,8 +88,9 @@ void PhysicsGizmos::UpdateBlocksList(bool resetCollapsedLeverClusters) {
     if (_allBlocks.empty()) return;
 
     const bool isSpecial = HasExceptions();
-    if (_survey.Refresh(_allBlocks) || isSpecial) {
-        for (const Ref<BlockView>& block : _allBlocks) block->RaycastHit();
+    if (isSpecial) _survey.Forget();
+    if (const std::optional<BlockList> outdated = _survey.Refresh(_allBlocks)) {
+        for (const Ref<BlockView>& block : *outdated) block->RaycastHit();
         FindClusters(!resetCollapsedLeverClusters);
     } else {
         UndoEdits();

@@ -58,6 +58,16 @@ ParameterList InheritedParameters(Ref<BlockView> formerRoot, Ref<BlockView> root
     return source ? source->parameters : ParameterList{};
 }
 
+// A door, a cart or a bomb must not lose its "activate" to a plain block's list.
+void TakeOver(EntityParameters& own, ParameterList inherited) {
+    for (const Game::Core::EntityParam& entry : own.parameters) {
+        const bool isListed =
+            std::ranges::find(inherited, entry.name, &Game::Core::EntityParam::name) != inherited.end();
+        if (!isListed) inherited.push_back(entry);
+    }
+    own.Clone(inherited);
+}
+
 }  // namespace
 
 Ref<BlockView> Dissolve(const BlockList& blocks, Aggregators aggregators) {
@@ -95,7 +105,7 @@ void Weld(const BlockList& blocks, Ref<BlockView> root, const WeldOptions& optio
     carrier.GetOrAdd<ParentColliderAggregator>().ReloadColliders();
 
     const ParameterList inherited = InheritedParameters(formerRoot, root, options);
-    if (const auto own = carrier.Get<EntityParameters>(); own && !inherited.empty()) own->Clone(inherited);
+    if (const auto own = carrier.Get<EntityParameters>(); own && !inherited.empty()) TakeOver(*own, inherited);
 }
 
 BlockList FigureOf(const BlockView& root) { return root.GetAllInChildren<BlockView>(Inactive::Include); }

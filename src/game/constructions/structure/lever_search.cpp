@@ -36,9 +36,18 @@ bool BuildLever(BlockViewSet& lever, float direction, const DrawTowers& towers) 
     return true;
 }
 
+// True for most of a wall, and much cheaper than asking the physics.
+bool LeansOnTower(const BlockView& block, float direction, const DrawTowers& towers) {
+    const Vec2 beside = block.Position() + Vec2(direction, 0.0f);
+    return std::ranges::any_of(block.Links(), [&](Ref<BlockView> neighbor) {
+        return neighbor && neighbor->Position() == beside && towers.IsBlockInTowers(neighbor);
+    });
+}
+
 void CheckSideForLever(const BlockList& towerBlocks, float direction, const DrawTowers& towers, BlockSets& levers) {
     BlockViewSet lever;
     for (const Ref<BlockView>& block : towerBlocks) {
+        if (LeansOnTower(*block, direction, towers)) continue;
         lever.blocks.assign(1, block);
         if (BuildLever(lever, direction, towers) && lever.Count() > 1) levers.push_back(MakeBlockSet(lever.blocks));
     }
