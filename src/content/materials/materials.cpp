@@ -10,6 +10,8 @@ using enum Game::Core::ExtraToolDamageKind;
 using namespace Materials;
 
 constexpr float kNever = 0.0f;
+// A blade or syringe that is dragged by one end must not whirl about the finger.
+constexpr float kSteadyInHand = 8.0f;
 
 // Mass and hit points are those of one unit of volume, which is one block.
 struct SolidKind {
@@ -26,6 +28,7 @@ struct SolidKind {
     // The slowest contact that is heard.
     float knockSpeed = 4.0f;
     float linearDrag = 0.1f;
+    float angularDrag = 1.0f;
 };
 
 // Blocks weigh about 4, so that an arm of some eight of them overloads a lever.
@@ -45,10 +48,10 @@ constexpr SolidKind kSolids[] = {
     {.name = kCart,     .sound = "metal",    .mass = 8.0f, .hitPoints = 140, .breakSpeed = 30, .friction = 0.05f, .knockSpeed = 6},
     {.name = kMattress, .sound = "cloth",    .mass = 15,   .hitPoints = 60,  .breakSpeed = 22, .friction = 0.8f, .tool = Axe},
 
-    {.name = kBladeMetal, .sound = "metal",   .mass = 4, .hitPoints = 4000, .breakSpeed = kNever, .friction = 0.4f},
+    {.name = kBladeMetal, .sound = "metal",   .mass = 4, .hitPoints = 4000, .breakSpeed = kNever, .friction = 0.4f, .angularDrag = kSteadyInHand},
     {.name = kGunMetal,   .sound = "metal",   .mass = 4, .hitPoints = 2000, .breakSpeed = kNever, .friction = 0.5f},
     {.name = kHardwood,   .sound = "wood",    .mass = 4, .hitPoints = 2000, .breakSpeed = kNever, .bounciness = 0.2f},
-    {.name = kPlastic,    .sound = "plastic", .mass = 4, .hitPoints = 1000, .breakSpeed = kNever, .bounciness = 0.15f},
+    {.name = kPlastic,    .sound = "plastic", .mass = 4, .hitPoints = 1000, .breakSpeed = kNever, .bounciness = 0.15f, .angularDrag = kSteadyInHand},
 
     {.name = kHull,     .sound = "metal", .mass = 100, .hitPoints = 400, .breakSpeed = 42, .friction = 0.4f},
     {.name = kAirframe, .sound = "metal", .mass = 100, .hitPoints = 300, .breakSpeed = 32, .linearDrag = 1},
@@ -70,6 +73,7 @@ void FillSolid(MaterialDefinition& material, const SolidKind& kind) {
     material.Friction = kind.friction;
     material.Bounciness = kind.bounciness;
     material.LinearDrag = kind.linearDrag;
+    material.AngularDrag = kind.angularDrag;
     material.extraDamageTool = kind.tool;
 
     material.MinDamage = kKnockFactor * kind.knockSpeed * kDamagePerSpeed;

@@ -2,7 +2,6 @@
 
 #include "content/materials/materials.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/rigid_body.h"
 #include "game/weapons/blades/blade_depth_trigger_2d.h"
 #include "game/weapons/blades/blade_ignore_trigger_2d.h"
 #include "game/weapons/blades/tool_entity.h"
@@ -14,6 +13,8 @@ namespace {
 constexpr float kJointDepth = 0.05f;
 // Enough that a hard throw stops in the limb, not behind it.
 constexpr float kFriction = 0.5f;
+// A steady pull drags the victim along; a sharp one frees the blade.
+constexpr float kHold = 2200.0f;
 // More than a fast blade travels in a step, and enough to take in the limbs beside the one that it is stuck in.
 constexpr float kClearance = 0.6f;
 
@@ -39,7 +40,7 @@ void AddEdge(ToolEntity& tool, const Edge& edge) {
     tool.toolMaterials = {LoadMaterial(Materials::kFlesh), LoadMaterial(Materials::kLegFlesh)};
     tool.friction = kFriction;
     tool.jointDepth = kJointDepth;
-    tool.jointBreakForce = edge.Hold;
+    tool.jointBreakForce = kHold;
     tool.penetrationBaseDamage = edge.Damage;
     tool.penetrationSpeedCoef = edge.DamagePerSpeed;
 
@@ -47,7 +48,5 @@ void AddEdge(ToolEntity& tool, const Edge& edge) {
     AddZone(root, "Edge", edge.Size, edge.Center).Add<BladeDepthTrigger2D>();
     AddZone(root, "Clearance", edge.Size + 2.0f * kClearance, edge.Center).Add<BladeIgnoreTrigger2D>();
 }
-
-void AddBalancedBody(SceneObject& root) { root.Add<engine::RigidBody>().SetCenterOfMass({}); }
 
 }  // namespace content

@@ -19,8 +19,6 @@ struct Edge {
     Vec2 Center;
     float Damage;
     float DamagePerSpeed;
-    // The pull that takes it out again.
-    float Hold;
 };
 
 // Both parts as one collider, because a tool lets only one pass into its target.
@@ -31,8 +29,5 @@ void AddEdge(ToolEntity& tool, const Edge& edge);
 
 // On a new child that rays pass through.
 SceneObject& AddZone(SceneObject& parent, std::string name, Vec2 size, Vec2 center);
-
-// A body that hangs level from a finger on the middle of its picture.
-void AddBalancedBody(SceneObject& root);
 
 }  // namespace content

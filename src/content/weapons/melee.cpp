@@ -6,6 +6,7 @@
 #include "content/items/library.h"
 #include "content/weapons/blade_kit.h"
 #include "engine/core/text.h"
+#include "engine/physics/rigid_body.h"
 #include "game/interaction/items/weapon_view.h"
 #include "game/weapons/blades/melee_weapon_parameters.h"
 #include "game/weapons/blades/tip_trigger_2d.h"
@@ -32,6 +33,8 @@ struct MeleeKind {
     ToolPart handle;
     ToolPart head;
     Vec2 grip;
+    // Near the middle of its picture, where a finger takes it, so that it hangs level.
+    Vec2 balancePoint{};
     TypeHand hands = OneHand;
     // How far the arm that holds it is raised; the weapon points as far above the horizontal.
     float armAngle = 60.0f;
@@ -43,27 +46,27 @@ struct MeleeKind {
 constexpr MeleeKind kMeleeWeapons[] = {
     {.name = "Knife", .mass = 0.8f, .handle = {{0.438f, 0.312f}, {-0.312f, 0}}, .head = {{0.625f, 0.312f}, {0.219f, 0}},
      .grip = {-0.312f, 0}, .armAngle = 45,
-     .edge = Edge{.Size = {0.54f, 0.28f}, .Center = {0.18f, 0}, .Damage = 10, .DamagePerSpeed = 0.7f, .Hold = 700}},
+     .edge = Edge{.Size = {0.54f, 0.28f}, .Center = {0.18f, 0}, .Damage = 10, .DamagePerSpeed = 0.7f}},
     {.name = "Sword", .mass = 1.3f, .handle = {{0.562f, 0.312f}, {-0.656f, 0}}, .head = {{1.312f, 0.312f}, {0.281f, 0}},
      .grip = {-0.625f, 0},
-     .edge = Edge{.Size = {1.16f, 0.28f}, .Center = {0.21f, 0}, .Damage = 18, .DamagePerSpeed = 1.3f, .Hold = 900}},
+     .edge = Edge{.Size = {1.16f, 0.28f}, .Center = {0.21f, 0}, .Damage = 18, .DamagePerSpeed = 1.3f}},
     {.name = "Spear", .mass = 1.4f, .handle = {{1.938f, 0.25f}, {-0.406f, 0}}, .head = {{0.812f, 0.312f}, {0.969f, 0.031f}},
      .grip = {-0.375f, 0}, .hands = TwoHand, .armAngle = 25,
-     .edge = Edge{.Size = {0.66f, 0.28f}, .Center = {0.9f, 0.031f}, .Damage = 16, .DamagePerSpeed = 1.2f, .Hold = 1000}},
+     .edge = Edge{.Size = {0.66f, 0.28f}, .Center = {0.9f, 0.031f}, .Damage = 16, .DamagePerSpeed = 1.2f}},
     // Flesh names no kind of tool, and neither do glass and metal.
     {.name = "Bat", .material = Materials::kHardwood, .mass = 1.9f, .handle = {{0.75f, 0.25f}, {-0.531f, 0}},
      .head = {{1.062f, 0.375f}, {0.375f, 0}}, .grip = {-0.594f, 0}, .blow = Blow{None, 1.0f}},
     {.name = "Hatchet", .mass = 1.2f, .handle = {{0.75f, 0.25f}, {-0.219f, 0.156f}}, .head = {{0.438f, 0.688f}, {0.375f, 0}},
-     .grip = {-0.344f, 0.156f},
-     .edge = Edge{.Size = {0.38f, 0.6f}, .Center = {0.35f, 0}, .Damage = 15, .DamagePerSpeed = 1.2f, .Hold = 900},
+     .grip = {-0.344f, 0.156f}, .balancePoint = {0.05f, 0.156f},
+     .edge = Edge{.Size = {0.38f, 0.6f}, .Center = {0.35f, 0}, .Damage = 15, .DamagePerSpeed = 1.2f},
      .blow = Blow{Axe, 2.5f}},
     {.name = "Pickaxe", .mass = 1.6f, .handle = {{1.062f, 0.25f}, {-0.188f, 0}}, .head = {{0.375f, 1.25f}, {0.469f, 0}},
      .grip = {-0.406f, 0}, .hands = TwoHand,
-     .edge = Edge{.Size = {0.32f, 1.1f}, .Center = {0.45f, 0}, .Damage = 13, .DamagePerSpeed = 1.1f, .Hold = 1000},
+     .edge = Edge{.Size = {0.32f, 1.1f}, .Center = {0.45f, 0}, .Damage = 13, .DamagePerSpeed = 1.1f},
      .blow = Blow{Pickaxe, 4.5f}},
     {.name = "Shovel", .mass = 1.5f, .handle = {{1.25f, 0.25f}, {-0.375f, 0}}, .head = {{0.75f, 0.625f}, {0.625f, 0}},
      .grip = {-0.438f, 0}, .hands = TwoHand, .armAngle = 40,
-     .edge = Edge{.Size = {0.62f, 0.56f}, .Center = {0.57f, 0}, .Damage = 8, .DamagePerSpeed = 0.8f, .Hold = 800},
+     .edge = Edge{.Size = {0.62f, 0.56f}, .Center = {0.57f, 0}, .Damage = 8, .DamagePerSpeed = 0.8f},
      .blow = Blow{Shovel, 2.2f}},
 };
 // clang-format on
@@ -97,9 +100,10 @@ void AddBlow(SceneObject& root, const Blow& blow) {
 
 void BuildMeleeWeapon(SceneObject& root, const MeleeKind& kind) {
     AddSprite(root, SpriteOf(kind), DrawOrder::kBlades);
-    AddBalancedBody(root);
+    root.Add<engine::RigidBody>();
     AddToolCollider(root, kind.handle, kind.head);
     auto& tool = AddEntity<ToolEntity>(root, {.Material = kind.material, .Mass = kind.mass});
+    tool.centerOfMass = root.AddChild(std::string(kCenterOfMassName), kind.balancePoint);
     AddParameters<MeleeWeaponParameters>(root);
 
     auto& view = root.Add<MeleeWeaponView>();

@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/easing.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "game/interaction/items/item_views.h"
 #include "game/weapons/syringes/dublicate_controller.h"
 #include "game/weapons/syringes/dublicate_syringe.h"
@@ -26,7 +27,7 @@ constexpr Vec2 kBarrelCenter{-0.219f, 0.0f};
 constexpr Vec2 kNeedleSize{0.438f, 0.125f};
 constexpr Vec2 kNeedleCenter{0.594f, 0.0f};
 // It pricks without harm, and so never ends a character's fear.
-constexpr Edge kNeedle{.Size = {0.46f, 0.2f}, .Center = {0.52f, 0.0f}, .Damage = 0, .DamagePerSpeed = 0, .Hold = 500};
+constexpr Edge kNeedle{.Size = {0.46f, 0.2f}, .Center = {0.52f, 0.0f}, .Damage = 0, .DamagePerSpeed = 0};
 // One that swings from a finger must still go in.
 constexpr float kFastestSpin = 540.0f;
 
@@ -88,7 +89,8 @@ void AddLiquid(SceneObject& root, const SyringeKind& kind) {
 
 void BuildSyringe(SceneObject& root, const SyringeKind& kind) {
     AddSprite(root, SpriteOf(kind, "barrel"), DrawOrder::kBlades);
-    AddBalancedBody(root);
+    // It hangs level from a finger on the middle of its picture, whichever way it is flipped.
+    root.Add<engine::RigidBody>().SetCenterOfMass({});
     AddToolCollider(root, {kBarrelSize, kBarrelCenter}, {kNeedleSize, kNeedleCenter});
     SyringeEntity2D& syringe = kind.add(root);
     syringe.maxPenetrationAngularSpeed = kFastestSpin;
