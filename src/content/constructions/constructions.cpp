@@ -20,7 +20,10 @@ void AddConstructions() {
     root.AddChild("DrawTowers").Add<DrawTowers>();
     root.AddChild("DrawLevers").Add<DrawLevers>();
     root.AddChild("InAirBlocksCollection").Add<InAirBlocksCollection>();
-    root.AddChild("CollapseLever").Add<CollapseLever>();
+    auto& levers = root.AddChild("CollapseLever").Add<CollapseLever>();
+    // A broken arm should hop and come down in sight, not fly across the room.
+    levers._upwardForce = {4.0f, 7.0f};
+    levers._sideForce = {1.0f, 4.0f};
     root.AddChild("CollapseFigure").Add<CollapseFigure>();
     root.AddChild("FreezeBlocksController").Add<FreezeBlocksController>();
     root.AddChild("BoomController").Add<BoomController>();

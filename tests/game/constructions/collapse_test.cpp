@@ -57,7 +57,7 @@ TEST_F(Collapse, AFallenLeverIsThrownWithoutItsTowerAndShattersOnLanding) {
     Kill(blocks.back());
     Play().Frames(4);
     ASSERT_TRUE(RootOfFigure(arm));
-    EXPECT_GT(RootOfFigure(arm)->Body()->Speed(), 5.0f);
+    EXPECT_GT(RootOfFigure(arm)->Body()->Velocity().y, 0.0f);
     EXPECT_TRUE(Play().WaitUntil([&] { return Existing(arm).empty(); }, 6.0f));
     EXPECT_TRUE(AreFixed(tower));
 }

@@ -137,6 +137,6 @@ TEST_F(Constructions, WhenABlockDiesAnOverloadedArmComesDownAndABridgeStays) {
         EXPECT_TRUE(AreFixed(bridge)) << seed;
         EXPECT_TRUE(AreFixed({BlockAt(0, 0), BlockAt(0, 1)})) << seed;
         Play().Wait(5.0f);
-        for (const Ref<BlockView>& block : Existing(arm)) EXPECT_FALSE(block->IsGridLocked()) << seed;
+        for (const Ref<BlockView>& block : Existing(arm)) EXPECT_LT(block->Position().y, Cell(0, 2).y) << seed;
     }
 }
