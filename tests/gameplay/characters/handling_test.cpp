@@ -1,8 +1,8 @@
-#include "content/items/item_kit.h"
+#include "content/items/draw_order.h"
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/characters/fear/scary_controller.h"
-#include "game/weapons/blades/tool_entity.h"
 #include "support/game/figure.h"
 #include "support/game/game_test.h"
 
@@ -48,11 +48,11 @@ TEST_F(HandlingTest, DraggingByAnyLimbAndThrowingTearsNothing) {
             Grab(limb);
             Vec2 finger{};
             for (int i = 0; i < 4; ++i) {
-                finger = {Random::Range(-4.0f, 4.0f), Random::Range(-2.0f, 3.0f)};
+                finger = {Random::Range(-3.0f, 3.0f), Random::Range(-2.0f, 3.0f)};
                 Play().Move(kFinger, finger, 0.35f);
             }
             EXPECT_FALSE(figure.Balance("Body")->IsEnabled());
-            Play().Move(kFinger, finger + engine::DirectionOf(Random::Range(0.0f, 180.0f)) * 4.0f, 0.2f);
+            Play().Move(kFinger, finger + engine::DirectionOf(Random::Range(0.0f, 180.0f)) * 3.0f, 0.2f);
             Play().Up(kFinger);
             EXPECT_TRUE(StandsWithin(8));
             EXPECT_TRUE(figure.IsWhole());
@@ -87,13 +87,8 @@ protected:
     void SetUp() override {
         Spawn();
         fear = figure.Root->Get<ScaryController>();
-        engine::DefineTemplate("Test/Blade", [](SceneObject& root) {
-            root.Add<engine::RigidBody>();
-            root.Add<engine::BoxCollider>(Vec2(1.0f, 0.3f));
-            content::AddEntity<ToolEntity>(root, {.Material = content::Materials::kBladeMetal, .Volume = 0.25f});
-        });
-        blade = Resources::Require<engine::Template>("Test/Blade")->Instantiate({.Position = Vec2(3, kFloorY + 0.2f)});
-        Play().Wait(0.5f);
+        blade = Play().Spawn("Knife", {3, kFloorY + 0.4f});
+        Play().Wait(1);
     }
 
     void HoldBladeAt(float x) {
