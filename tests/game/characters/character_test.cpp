@@ -54,6 +54,7 @@ TEST_F(CharacterTest, FadesFromItsLastPartialAlphaOrElseFromNothing) {
 }
 
 TEST_F(CharacterTest, OnlyHitsOnTheNearLimbsSilenceTheNextOnes) {
+    figure.Controller()->_hitSoundCooldown = 0.2f;
     const auto hit = [&](const char* name) {
         const Ref<Flesh> limb = figure.Limb(name);
         limb->PlayHitFX(limb->Position(), 0, 20, limb->Col);

@@ -62,6 +62,8 @@ TEST_F(HandlingTest, DraggingByAnyLimbAndThrowingTearsNothing) {
 
 TEST_F(HandlingTest, AHardSlamMaims) {
     for (const char* limb : kLimbNames) {
+        // On a clean floor: what the last one spilled would cushion it.
+        Quit();
         Spawn();
         Grab(limb);
         Play().Move(kFinger, {0, 8}, 0.8f);
