@@ -78,6 +78,8 @@ void Monkey::LiftFingers() {
 
 void Monkey::CheckBodies() {
     for (const Ref<engine::RigidBody>& body : engine::FindAll<engine::RigidBody>()) {
+        // The borders of the room lie outside it.
+        if (body->Type() == engine::BodyType::Kinematic) continue;
         const Vec2 position = body->WorldCenterOfMass();
         if (content::kRoom.Grown(kWallDepth).Contains(position) && engine::IsFinite(body->Velocity())) continue;
         if (!_faultyIds.insert(body->Object().Root().Id()).second) continue;
