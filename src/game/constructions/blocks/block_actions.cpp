@@ -11,6 +11,14 @@ void PressFreeze(Ref<BlockView> block, bool isPlayParticle) {
     }
 }
 
+void PressFreezeAlone(Ref<BlockView> block) {
+    const auto parameters = block ? block->Get<BlockParameters>() : nullptr;
+    if (!parameters) return;
+    parameters->IsWorkingFreeze = false;
+    PressFreeze(block);
+    parameters->IsWorkingFreeze = true;
+}
+
 void MakeClusterDynamic(const BlockList& blocks) {
     for (const Ref<BlockView>& view : blocks) {
         if (!view) continue;

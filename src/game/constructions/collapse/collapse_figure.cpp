@@ -41,12 +41,13 @@ Ref<BlockView> ApplyFreezeToCluster(const BlockViewSet& cluster) {
     ClearMarks(cluster);
     const BlockList blocks = Existing(cluster.blocks);
     const Ref<BlockView> mainBlock = FindMainBlockForFreeze(blocks);
-    const std::string mainText = Describe(mainBlock);
     for (const Ref<BlockView>& block : blocks) {
         if (block->Block()) block->Block()->isCollapsedLever = true;
-        Log::Error("ITEM: {} (BlockView)  / {}", block->Name(), mainText);
     }
-    if (mainBlock && mainBlock->HasFrozenBody()) PressFreeze(mainBlock);
+    if (!mainBlock || !mainBlock->HasFrozenBody()) return mainBlock;
+
+    for (const Ref<BlockView>& block : blocks) Log::Error("ITEM: {}  / {}", Describe(block), Describe(mainBlock));
+    PressFreeze(mainBlock);
     return mainBlock;
 }
 

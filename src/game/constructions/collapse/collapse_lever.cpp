@@ -21,6 +21,8 @@ using Game::Core::Health;
 namespace {
 
 constexpr float kLandingDamage = 10000.0f;
+// Only the newest pieces outlive the frame, so the first blocks of a large lever need not make any.
+constexpr std::size_t kMostBursts = 12;
 constexpr float kWarningShare = 0.8f;
 
 Ref<BlockView> UpperNeighbor(const BlockView& block) {
@@ -47,8 +49,11 @@ void IgnoreOneAnother(const BlockList& blocks) {
 
 void Shatter(const BlockList& blocks) {
     const Game::Core::DamageInfo damage(kLandingDamage, Vec2(), Vec2(), Game::Core::DamageCause::kImpact, nullptr);
-    for (const Ref<BlockView>& block : Existing(blocks)) {
-        PressFreeze(block);
+    const BlockList existing = Existing(blocks);
+    std::size_t left = existing.size();
+    for (const Ref<BlockView>& block : existing) {
+        if (left-- > kMostBursts && block->Block()) block->Block()->piecesPrefab = nullptr;
+        PressFreezeAlone(block);
         if (const Ref<Health> health = block->Get<Health>()) health->ApplyDamage(damage);
     }
 }

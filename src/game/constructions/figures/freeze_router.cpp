@@ -3,7 +3,6 @@
 #include "game/constructions/blocks/block_actions.h"
 #include "game/constructions/blocks/block_view.h"
 #include "game/constructions/figures/freeze_blocks_controller.h"
-#include "game/entities/blocks/block_parameters.h"
 
 void FreezeRouter::Init() {
     const Ref<FreezeBlocksController> controller = FreezeBlocksController::Instance();
@@ -27,11 +26,6 @@ void FreezeRouter::OnUnfreeze(Ref<BlockView> block) {
 
 void FreezeRouter::UpdateParameters(const BlockList& blocks, Ref<BlockView> block) {
     for (const Ref<BlockView>& other : blocks) {
-        if (!other || other == block) continue;
-        const auto parameters = other->Get<BlockParameters>();
-        if (!parameters) continue;
-        parameters->IsWorkingFreeze = false;
-        PressFreeze(other);
-        parameters->IsWorkingFreeze = true;
+        if (other != block) PressFreezeAlone(other);
     }
 }
