@@ -6,6 +6,7 @@
 #include "content/effects/effects.h"
 #include "content/items/item_kit.h"
 #include "content/materials/materials.h"
+#include "content/recorder/recorder.h"
 #include "content/scenes/sandbox.h"
 #include "content/scenes/shell.h"
 #include "content/scenes/tutorial.h"
@@ -34,6 +35,7 @@ void DefineAll() {
     DefineMeleeWeapons();
     DefineSyringes();
     DefineScreen();
+    DefineRecorder();
     DefineSandboxScene();
     DefineDemos();
 }

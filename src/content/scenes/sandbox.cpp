@@ -3,6 +3,7 @@
 #include "content/constructions/constructions.h"
 #include "content/effects/effects.h"
 #include "content/interaction/interaction.h"
+#include "content/recorder/recorder.h"
 #include "content/room/room.h"
 #include "content/scenes/pending_controllers.h"
 #include "content/scenes/shell.h"
@@ -11,7 +12,6 @@
 #include "content/vehicles/vehicle_panel.h"
 #include "content/weapons/bullets.h"
 #include "content/weapons/syringes.h"
-#include "game/interaction/recorder/animation_recorder_controller.h"
 #include "game/shell/startup/sandbox_game_entry_point.h"
 
 namespace content {
@@ -28,7 +28,7 @@ void BuildSandbox() {
     AddSyringeControllers();
     AddBulletLayer();
     AddVehiclePanel();
-    engine::CreateObject("Animation Recorder").Add<AnimationRecorderController>();
+    AddRecorder();
     AddPendingControllers();
     engine::CreateObject("Entry Point").Add<SandboxGameEntryPoint>();
 }

@@ -15,6 +15,7 @@
 #include "game/interaction/inventory/ui_item_router.h"
 #include "game/interaction/library/library_item_controller.h"
 #include "game/interaction/parameters/quick_buttons.h"
+#include "game/interaction/recorder/animation_recorder_controller.h"
 #include "game/interaction/spawning/item_router.h"
 #include "game/interaction/spawning/tap_to_spawn.h"
 #include "game/interaction/tools/tool_ui_router.h"
@@ -89,7 +90,7 @@ RouterList SandboxGameEntryPoint::Routers() {
 
     Append<EducationRouter>(routers);
 
-    // Append<AnimationRecorderRouter>(routers);
+    Append<AnimationRecorderRouter>(routers);
 
     Append<EventRouter>(routers);
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/ui.h"
+#include "game/prelude.h"
+
+class AnimationGrabber;
+class RecorderTimeline;
+
+namespace content {
+
+// Makes the recorder's panel say what is going on, and what its buttons would do now. Its box is the whole panel.
+class RecorderLooks : public ui::Element {
+public:
+    Ref<RecorderTimeline> Timeline;
+    Ref<AnimationGrabber> Grabber;
+    Ref<ui::Label> Status;
+    // Lies on the track while nothing is recorded.
+    Ref<ui::Label> EmptyHint;
+    Ref<ui::Box> RecordedRange;
+    std::vector<Ref<ui::Button>> PlayButtons;
+    Ref<ui::Button> ConnectedButton;
+
+private:
+    enum class Phase { Empty, Recording, Full, Stopped, ReplayPaused, Replaying, Reworking };
+
+    void OnLateFrame() override;
+    Phase CurrentPhase() const;
+    void ShowPhase(Phase phase);
+    void FitToScreen();
+
+    std::optional<Phase> _shownPhase;
+    std::optional<bool> _shownConnected;
+    Vec2 _screenSize{};
+    // Where the panel was last put by the screen's shape. Once the player has dragged it away, it stays there.
+    std::optional<Vec2> _home;
+};
+
+}  // namespace content
