@@ -26,9 +26,9 @@ constexpr float kInset = 10.0f;
 constexpr float kHeaderHeight = 34.0f;
 constexpr float kTrackHeight = 54.0f;
 constexpr float kButtonGap = 6.0f;
-constexpr Vec2 kPlayButtonSize{116.0f, 64.0f};
+constexpr Vec2 kPlayButtonSize{104.0f, 64.0f};
 constexpr Vec2 kSmallButtonSize{72.0f, 64.0f};
-constexpr Vec2 kTimeSize{92.0f, 30.0f};
+constexpr Vec2 kTimeSize{96.0f, 30.0f};
 constexpr float kCaptionText = 17.0f;
 
 // The strip along the track's lower edge that shows what is recorded.
@@ -69,7 +69,8 @@ void AddPlayButton(SceneObject& parent, std::string name, const kit::Spot& spot,
 }
 
 void AddHeader(SceneObject& panel, RecorderLooks& looks) {
-    kit::AddIcon(panel, "Recorder Handle", "recorder/drag_handle", {ui::kTopLeft, {kInset, -5.0f}, Vec2(28.0f)});
+    kit::AddIcon(panel, "Recorder Handle", "recorder/drag_handle", {ui::kTopLeft, {kInset, -5.0f}, Vec2(28.0f)})
+        .BlocksPointers = true;
     const Vec2 size{screen::kRecorder.Size.x - kHeaderHeight - 2.0f * kInset, kHeaderHeight};
     looks.Status =
         kit::AddLabel(panel, "Recorder Status", "", {ui::kTopRight, {-kInset, -2.0f}, size}, 20.0f, ui::kMiddleLeft);
@@ -140,7 +141,7 @@ void AddControls(SceneObject& panel, RecorderLooks& looks) {
     const kit::Spot small = kit::Sized(kSmallButtonSize);
     looks.ConnectedButton = AddCaptionedButton(row, "Connected Button", "recorder/connected_on", "Whole", small);
     looks.ConnectedButton->Clicked.Add(&RecorderTimeline::SwitchOverwriteConnectedEntities);
-    AddCaptionedButton(row, "Hide Interface Button", "recorder/hide_interface", "Hide all", small)
+    AddCaptionedButton(row, "Hide Interface Button", "recorder/hide_interface", "Hide", small)
         .Clicked.Add(&timeline, &RecorderTimeline::HideUI);
     AddCaptionedButton(row, "Clear Recording Button", "recorder/clear", "Erase", small)
         .Clicked.Add(&timeline, &RecorderTimeline::Clear);
@@ -162,7 +163,7 @@ void AddMiniPanel(SceneObject& root, RecorderLooks& looks) {
     SceneObject& row = kit::AddRow(root, "Mini Panel", {ui::kTopRight}, kButtonGap).Object();
     const kit::Spot small = kit::Sized(kSmallButtonSize);
     AddPlayButton(row, "Mini Play Button", small, looks);
-    AddCaptionedButton(row, "Show Interface Button", "recorder/show_interface", "Show all", small)
+    AddCaptionedButton(row, "Show Interface Button", "recorder/show_interface", "Show", small)
         .Clicked.Add(looks.Timeline.Get(), &RecorderTimeline::HideUI);
     row.SetActive(false);
     looks.Timeline->_miniPanel = row;

@@ -15,7 +15,6 @@ struct ButtonLook {
 };
 
 constexpr ButtonLook kRecord{"recorder/record", "Record"};
-constexpr ButtonLook kStop{"recorder/pause", "Stop"};
 constexpr ButtonLook kPlay{"recorder/play", "Play"};
 constexpr ButtonLook kPause{"recorder/pause", "Pause"};
 constexpr ButtonLook kWhole{"recorder/connected_on", "Whole"};
@@ -30,11 +29,11 @@ struct PhaseLook {
 // In the order of Phase.
 constexpr PhaseLook kPhaseLooks[] = {
     {"Recorder", theme::kText, kRecord},
-    {"Recording...", theme::kRed, kStop},
+    {"Recording...", theme::kRed, kPause},
     {"Full: drag the red marker back to replay", theme::kAmber, kRecord},
     {"Drag the red marker back to replay", theme::kText, kRecord},
-    {"Paused: grab something to change the replay", theme::kCyan, kPlay},
-    {"Replaying: grab something to change it", theme::kCyan, kPause},
+    {"Replay: grab something to change it", theme::kCyan, kPlay},
+    {"Replay: grab something to change it", theme::kCyan, kPause},
     {"Changing the replay...", theme::kAmber, kPause},
 };
 

@@ -1,0 +1,108 @@
+#include "engine/ui/ui.h"
+#include "game/shell/config/global_config_controller.h"
+#include "game/shell/widgets/ui_view.h"
+#include "gameplay/recorder/recorder_test.h"
+
+namespace {
+
+class RecorderPanelTest : public RecorderTest {
+protected:
+    static engine::Rect PanelRect() { return Timeline().Get<ui::Box>()->ScreenRect(); }
+    static int SegmentCount() { return Timeline()._timeSegmentParent->ChildCount(); }
+    static bool IsInterfaceShown() { return engine::Find<UIView>(); }
+};
+
+TEST_F(RecorderPanelTest, RecordsSixtySnapshotsASecondUntilItIsCleared) {
+    Settled("Wood Box");
+    ScrubTo(1.0f);
+    EXPECT_EQ(Timeline().CurrentTime(), 0.0f);
+    EXPECT_EQ(SegmentCount(), 0);
+
+    PressPlay();
+    for (const auto& [end, segments] : {std::pair{0.8f, 1}, {0.95f, 2}, {1.95f, 3}, {2.995f, 4}}) {
+        ASSERT_TRUE(Play().WaitUntil([end] { return Timeline().EndTime() >= end; }, 2.0f));
+        EXPECT_EQ(SegmentCount(), segments) << end;
+    }
+    EXPECT_EQ(Timeline()._endTimeText->Text(), "end: 3.00");
+    EXPECT_NEAR(static_cast<float>(Recorder().Snapshots().size()), 181.0f, 1.0f);
+    EXPECT_EQ(Recorder().Snapshots().front().Time(), 0.0f);
+
+    ScrubTo(1.5f);
+    EXPECT_EQ(Timeline()._currentTimeText->Text(), "1.50");
+    EXPECT_EQ(Timeline().State(), TimelineState::Pause);
+
+    Play().TapUi("Clear Recording Button");
+    Play().Frames();
+    EXPECT_EQ(Timeline().EndTime(), 0.0f);
+    EXPECT_EQ(SegmentCount(), 0);
+    EXPECT_TRUE(Recorder().Snapshots().empty());
+}
+
+TEST_F(RecorderPanelTest, TheTrackHoldsAMinuteAndWindsUnderAFingerAtItsEdge) {
+    Record(61.0f);
+    EXPECT_EQ(Timeline().EndTime(), 60.0f);
+
+    Play().DownUi(0, "Playhead");
+    Play().MoveToPixel(0, {PanelRect().Min.x - 200.0f, PanelRect().Center().y}, 0.2f);
+    EXPECT_TRUE(Play().WaitUntil([] { return Timeline().CurrentTime() == 0.0f; }, 5.0f));
+    Play().Up(0);
+    Play().Frames();
+    EXPECT_NO_THROW(Play().FindUi("Playhead"));
+}
+
+TEST_F(RecorderPanelTest, PlaysOnWhileTheInterfaceIsHidden) {
+    Record(3.0f);
+    ScrubTo(0.0f);
+    PressPlay();
+    Play().TapUi("Hide Interface Button");
+    const float hiddenAt = Timeline().CurrentTime();
+    Play().Wait(1.0f);
+    EXPECT_NEAR(Timeline().CurrentTime(), hiddenAt + 1.0f, 0.02f);
+    EXPECT_FALSE(IsInterfaceShown());
+    EXPECT_THROW(Play().FindUi("Playhead"), playtest::CommandError);
+
+    Play().TapUi("Show Interface Button");
+    EXPECT_TRUE(IsInterfaceShown());
+    EXPECT_NO_THROW(Play().FindUi("Playhead"));
+}
+
+TEST_F(RecorderPanelTest, TheConfigurationRemovesThePanelButNotTheRecordingOrTheInterface) {
+    const auto configure = [this](bool isEnabled) {
+        LiveConfig().IsAnimationRecorderEnabled = isEnabled;
+        GlobalConfigController::Instance()->Updated.Raise();
+        Play().Frames(2);
+    };
+    Record(1.0f);
+    Play().TapUi("Hide Interface Button");
+    configure(false);
+    EXPECT_FALSE(engine::Find<RecorderTimeline>(Inactive::Include));
+    EXPECT_TRUE(IsInterfaceShown());
+    EXPECT_FALSE(Recorder().Snapshots().empty());
+    configure(true);
+    EXPECT_NO_THROW(Play().FindUi("Play Button"));
+}
+
+TEST_F(RecorderPanelTest, StartsClearOfTheCarouselAndCannotBeDraggedOffTheScreen) {
+    for (const auto& [width, height] : {std::pair{1024, 576}, {1024, 768}, {1280, 800}, {2400, 1080}}) {
+        SCOPED_TRACE(height);
+        Quit();
+        options.Game.Width = width;
+        options.Game.Height = height;
+        Play().Frames(2);
+        EXPECT_FALSE(PanelRect().Overlaps(engine::FindObject("Event Carousel")->Get<ui::Box>()->ScreenRect()));
+
+        Play().DownUi(0, "Recorder Handle");
+        Play().MoveToPixel(0, {1.0f, 1.0f}, 0.2f);
+        const float margin = 16.0f * static_cast<float>(height) / 900.0f;
+        EXPECT_THAT(PanelRect().Min, IsNear(Vec2(margin), 1.0f));
+    }
+}
+
+TEST(Snapshots, TheClosestOneIsTheEarlierOnATie) {
+    const std::vector<AnimationRecorderSnapshot> snapshots{{0.0f, 0}, {1.0f, 0}, {2.0f, 0}};
+    for (const auto& [time, index] : {std::pair{-1.0f, 0U}, {0.5f, 0U}, {0.6f, 1U}, {1.0f, 1U}, {9.0f, 2U}}) {
+        EXPECT_EQ(ClosestSnapshot(snapshots, time), index) << time;
+    }
+}
+
+}  // namespace

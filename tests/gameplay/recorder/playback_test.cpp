@@ -1,0 +1,181 @@
+#include "game/shell/config/global_config_controller.h"
+#include "gameplay/recorder/recorder_test.h"
+
+namespace {
+
+class PlaybackTest : public RecorderTest {};
+
+TEST_F(PlaybackTest, RewindsAFallAndAThrowAlongTheirPathsAndGoesLiveAtTheEnd) {
+    const Figure worker = StandingWorker(-1.0f);
+    const Ref<SceneObject> box = Play().Spawn("Wood Box", {3.0f, 2.0f});
+    struct Moment {
+        float time;
+        Vec2 box;
+        Vec2 worker;
+    };
+    std::vector<Moment> moments;
+    const auto watch = [&] {
+        for (int i = 0; i < 3; ++i) {
+            moments.push_back({Timeline().CurrentTime(), box->Position(), worker.Position()});
+            Play().Wait(0.2f);
+        }
+    };
+    PressPlay();
+    watch();
+    Play().Down(0, worker.Position());
+    Play().Move(0, {-2.0f, 0.0f}, 0.4f);
+    Play().Up(0);
+    watch();
+    PressPlay();
+    ASSERT_GT(engine::Distance(moments.front().box, moments.back().box), 3.0f);
+    ASSERT_GT(engine::Distance(moments[0].worker, moments[3].worker), 2.0f);
+
+    std::ranges::reverse(moments);
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.time);
+        ScrubTo(moment.time);
+        // Within two frames of their flight.
+        EXPECT_THAT(box->Position(), IsNear(moment.box, 0.4f));
+        EXPECT_THAT(worker.Position(), IsNear(moment.worker, 0.25f));
+        EXPECT_LT(WidestGap(worker), 0.05f);
+    }
+
+    PlayToEnd();
+    EXPECT_TRUE(Recorder().IsRecordingActive());
+    EXPECT_TRUE(BodyOf(*box).IsDynamic());
+    EXPECT_TRUE(Play().WaitUntil([&] { return worker.IsStanding(); }, 8.0f));
+    EXPECT_TRUE(worker.IsWhole());
+}
+
+TEST_F(PlaybackTest, LimbsStayAttachedToAScaledOrMirroredCharacter) {
+    const Figure worker{Play().Spawn("Worker", {0.0f, -1.0f})};
+    worker.Root->SetLocalScale({-1.4f, 1.4f});
+    worker.Toss({2.0f, 3.0f}, 200.0f);
+    Record(1.5f);
+    ScrubTo(0.5f);
+    EXPECT_LT(WidestGap(worker), 0.05f);
+}
+
+TEST_F(PlaybackTest, LaterItemsVanishAndComeBackLiveHoweverPlaybackEnds) {
+    const std::pair<const char*, std::function<void()>> kEndings[] = {
+        {"played", [this] { PlayToEnd(); }},
+        {"dragged in one frame", [this] { ScrubTo(Timeline().EndTime() + 0.5f); }},
+        {"cleared", [this] { Play().TapUi("Clear Recording Button"); }},
+        {"switched off",
+         [] {
+             LiveConfig().IsAnimationRecorderEnabled = false;
+             GlobalConfigController::Instance()->Updated.Raise();
+         }},
+    };
+    for (const auto& [name, end] : kEndings) {
+        SCOPED_TRACE(name);
+        Quit();
+        const Ref<SceneObject> early = Settled("Wood Box", -2.0f);
+        PressPlay();
+        Play().Wait(0.5f);
+        const Ref<SceneObject> late = Settled("Wood Box", 2.0f);
+        const Figure worker = StandingWorker();
+
+        ScrubTo(0.2f);
+        EXPECT_TRUE(early->IsActive());
+        EXPECT_FALSE(late->IsActive() || worker.Root->IsActive());
+        ScrubTo(Timeline().EndTime() - 0.2f);
+        EXPECT_TRUE(late->IsActive() && worker.Root->IsActive());
+        ScrubTo(0.2f);
+
+        end();
+        Play().Wait(1.0f);
+        EXPECT_FALSE(Recorder().IsPlaybackActive());
+        EXPECT_TRUE(late->IsActive() && BodyOf(*late).IsDynamic());
+        EXPECT_TRUE(worker.Root->IsActive() && worker.IsWhole() && worker.IsUpright());
+        EXPECT_TRUE(worker.Balance("Body")->IsEnabled());
+    }
+}
+
+TEST_F(PlaybackTest, WhatIsPlacedDuringPlaybackBelongsAfterThatTimeAndFallsAtTheEnd) {
+    Record(2.0f);
+    ScrubTo(1.0f);
+    const Ref<SceneObject> box = Play().Spawn("Wood Box", {2.0f, 0.0f});
+    const Figure worker{Play().Spawn("Worker", {-1.0f, -2.0f})};
+    ScrubTo(0.9f);
+    EXPECT_FALSE(box->IsActive());
+
+    PlayToEnd();
+    Play().Wait(3.0f);
+    EXPECT_NEAR(box->Position().y, kOnFloor, 0.1f);
+    EXPECT_TRUE(worker.IsStanding());
+    for (const char* limb : kLimbNames) EXPECT_TRUE(worker.Balance(limb)->IsEnabled()) << limb;
+}
+
+TEST_F(PlaybackTest, ACharacterThatDiesDuringPlaybackDoesNotGetItsBalanceBack) {
+    const Figure worker = StandingWorker();
+    Record(1.0f);
+    ScrubTo(0.5f);
+    engine::DestroyComponent(worker.Controller()->headJoint);
+    PlayToEnd();
+    Play().Wait(0.5f);
+    EXPECT_FALSE(worker.Balance("Body")->IsEnabled());
+}
+
+TEST_F(PlaybackTest, GoesOnWhenItemsAreDeletedAndTheRoomIsCleared) {
+    const Figure worker = StandingWorker(-1.0f);
+    const Ref<SceneObject> box = Settled("Wood Box", 2.0f);
+    Record(2.0f);
+    PressPlay();
+    const Ref<SceneObject> hidden = Settled("Wood Box", 4.0f);
+    ScrubTo(0.0f);
+    PressPlay();
+
+    Play().PickTool(ToolModeType::Delete);
+    Play().Tap(box->Position());
+    engine::Destroy(worker.Limb("Body")->Object());
+    Play().Wait(0.3f);
+    EXPECT_FALSE(box);
+    ASSERT_FALSE(hidden->IsActive());
+    Play().TapUi("Clear Button");
+    Play().Frames(2);
+    EXPECT_TRUE(Recorder().IsPlaybackActive());
+    EXPECT_TRUE(Play().WaitUntil([] { return Recorder().IsRecordingActive(); }, 5.0f));
+    EXPECT_FALSE(hidden || worker.Root);
+}
+
+TEST_F(PlaybackTest, AWeldedFigureKeepsItsShapeWhileItIsReplayed) {
+    const Ref<SceneObject> left = Play().Spawn("Brick", {0.5f, kOnFloor});
+    const Ref<SceneObject> right = Play().Spawn("Brick", {1.5f, kOnFloor});
+    Play().Wait(0.6f);
+    PressPlay();
+    Lift(*left, {2.0f, 1.0f});
+    Play().Up(0);
+    ASSERT_GT(right->Position().y, -1.0f);
+    ScrubTo(0.0f);
+    EXPECT_NEAR(right->Position().y, kOnFloor, 0.55f);
+
+    PressPlay();
+    float worst = 0.0f;
+    while (Recorder().IsPlaybackActive()) {
+        worst = std::max(worst, std::abs(engine::Distance(left->Position(), right->Position()) - 1.0f));
+        Play().Frames();
+    }
+    EXPECT_LT(worst, 0.02f);
+}
+
+TEST_F(PlaybackTest, AVehicleIsReplayedWithItsWheelsAndPanels) {
+    const Ref<SceneObject> buggy = Play().Spawn("Buggy", {0.0f, 1.0f});
+    const auto parts = buggy->GetAllInChildren<Game::Core::PhysicalEntity2D>();
+    std::vector<Vec2> places;
+    for (const auto& part : parts) places.push_back(part->Object().LocalPosition());
+    BodyOf(*buggy).SetAngularVelocity(30.0f);
+    Record(2.0f);
+    ScrubTo(0.0f);
+    EXPECT_GT(buggy->Position().y, 0.5f);
+
+    PressPlay();
+    while (Timeline().CurrentTime() < 0.5f) {
+        for (std::size_t i = 1; i < parts.size(); ++i) {
+            ASSERT_THAT(parts[i]->Object().LocalPosition(), IsNear(places[i], 0.1f)) << parts[i]->Name();
+        }
+        Play().Frames();
+    }
+}
+
+}  // namespace
