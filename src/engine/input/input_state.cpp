@@ -83,6 +83,8 @@ bool InputState::Apply(const SwitchChange& change) {
 }
 
 bool InputState::Apply(const MouseMotion& motion) {
+    // A press must be seen where it happened, or a quick drag would miss what it starts on.
+    if (Buttons.WasPressed(0) && motion.Position != MousePosition) return false;
     MouseDelta += motion.Position - MousePosition;
     MousePosition = motion.Position;
     return true;

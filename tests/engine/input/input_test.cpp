@@ -110,6 +110,17 @@ TEST_F(InputTest, TwoFingersTappingWithinOneFrameAreTwoClicks) {
     }
 }
 
+TEST_F(InputTest, AQuickDragIsPressedWhereItBegan) {
+    InputFeed::MouseMove({10, 10});
+    InputFeed::MouseButton(0, true);
+    InputFeed::MouseMove({90, 10});
+    RunFrames();
+    EXPECT_TRUE(Input::MousePressed(0));
+    EXPECT_EQ(Input::MousePosition(), Vec2(10, 10));
+    RunFrames();
+    EXPECT_EQ(Input::MousePosition(), Vec2(90, 10));
+}
+
 TEST_F(InputTest, TheWheelPinchesAboutThePointerAndAClickCutsItShort) {
     mouse.Move({400, 300});
     mouse.Wheel(1, true);
