@@ -45,7 +45,8 @@ void BuildSegmentArm() {
     SceneObject& manager = engine::CreateObject("GM");
     auto& arm = manager.Add<ArmLogicScript>();
     arm.prefabArmSegment = Resources::Require<engine::Template>(kSegmentTemplate);
-    const Stage stage("Hold anywhere, and the arm reaches for it", arm.startPosition.y, kCameraSize);
+    const Stage stage("Hold anywhere, and the arm reaches for it; a right click moves the dot", arm.startPosition.y,
+                      kCameraSize);
     AddSprite(engine::CreateObject("Dot"), "effects/twinkle", DrawOrder::kGuns).Color = theme::kRed;
 
     auto& ui = manager.Add<UpdateUI>();

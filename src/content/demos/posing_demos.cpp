@@ -23,12 +23,12 @@ struct Cutout {
 };
 
 constexpr Cutout kCutouts[] = {
-    {"Back Hand", "hand", 0.25f, theme::kCyan, {-0.3f, 1.35f}},
+    {"Back Hand", "hand", 0.25f, theme::kCyan, {-0.3f, 1.45f}},
     {"Back Leg", "leg", 0.375f, theme::kCyan, {-0.15f, 0.8f}},
     {"Front Leg", "leg", 0.375f, theme::kAmber, {0.15f, 0.8f}},
     {"Body", "body", 0.0f, theme::kGreen, {0.0f, 1.5f}},
     {"Head", "head", -0.25f, theme::kRed, {0.0f, 2.15f}},
-    {"Front Hand", "hand", 0.25f, theme::kAmber, {0.3f, 1.35f}},
+    {"Front Hand", "hand", 0.25f, theme::kAmber, {0.3f, 1.45f}},
 };
 
 constexpr float kCameraSize = 2.6f;
@@ -61,7 +61,9 @@ class MarkerHandle : public Component {
         const auto distance = [point](Ref<NoobTargetGizmos> marker) {
             return engine::Distance(marker->Position(), point);
         };
-        const Ref<NoobTargetGizmos> nearest = std::ranges::min(GetAllInChildren<NoobTargetGizmos>(), {}, distance);
+        // Of two markers in one place, the later is drawn on top.
+        const auto markers = GetAllInChildren<NoobTargetGizmos>();
+        const Ref<NoobTargetGizmos> nearest = *std::ranges::min_element(markers.rbegin(), markers.rend(), {}, distance);
         return distance(nearest) <= kMarkerGrabRadius ? nearest : nullptr;
     }
 

@@ -37,6 +37,8 @@ TEST_F(DemoSceneTest, TheAnimatorWalksACharacterToItsTarget) {
     Play().TapUi("Walk Button");
     EXPECT_TRUE(Play().WaitUntil([&] { return walker.Limb("Front Leg")->Body->Angle() > 15; }, 1));
     EXPECT_TRUE(Play().WaitUntil([&] { return walker.Position().x > Named("Target").Position().x - 0.5f; }, 10));
+    Play().Tap({-1, -2});
+    EXPECT_TRUE(Play().WaitUntil([&] { return walker.Position().x < -0.5f; }, 10)) << "a touch moves the target";
     Play().TapUi("Walk Button");
     EXPECT_TRUE(Play().WaitUntil([&] { return walker.IsStanding(); }, 4));
     EXPECT_TRUE(walker.IsWhole());
@@ -82,6 +84,13 @@ TEST_F(DemoSceneTest, ANearMarkerTurnsItsLimbAndAFarOneMovesTheFigure) {
     EXPECT_NEAR(Named("Body").Position().y, 1.125f, 0.02f);
 }
 
+TEST_F(DemoSceneTest, OfTwoMarkersInOnePlaceTheVisibleOneIsTaken) {
+    Open("Posing");
+    Drag("Front Leg_Target", {1, 0.75f});
+    EXPECT_NEAR(Named("Front Leg").Angle(), 90, 1);
+    EXPECT_NEAR(Named("Back Leg").Angle(), 0, 1);
+}
+
 TEST_F(DemoSceneTest, TheArmReachesThePointerAndKeepsItsBase) {
     Open("SegmentArm");
     const auto arm = engine::Find<ArmLogicScript>();
@@ -106,7 +115,10 @@ TEST_F(DemoSceneTest, ADraggedLimbOfTheTestRagdollKeepsToItsBands) {
     Open("TestRagdoll");
     const Vec2 body = Named("Body").Position();
     const Vec2 hip = body + Vec2(0.2f, -0.3f);
-    Drag("Front Leg", hip + Vec2(2, 1));
+    Play().Down(0, Named("Front Leg").Position());
+    // A drag outlasts a pass over the controls.
+    Play().MoveToPixel(0, Named("Controls").Get<engine::ui::Box>()->ScreenRect().Center());
+    Play().Move(0, hip + Vec2(2, 1), 0.3f);
     EXPECT_NEAR(engine::Distance(Named("Front Leg").Position(), hip), 1.1f * 0.403f, 0.01f);
     EXPECT_NEAR(Named("Front Leg").Angle(), 90, 0.1f);
 

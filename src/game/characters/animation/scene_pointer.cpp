@@ -7,33 +7,21 @@
 namespace ScenePointer {
 namespace {
 
-namespace Input = engine::Input;
-
 constexpr std::string_view kPrimaryButton = "Fire1";
-
-// The mouse wheel's fingers do not count.
-const engine::Touch* Finger() {
-    const auto touches = Input::Touches();
-    const auto real = std::ranges::find(touches, false, &engine::Touch::IsMadeUp);
-    return real != touches.end() ? &*real : nullptr;
-}
-
-Vec2 ScreenPoint() { return Finger() ? Finger()->Position : Input::MousePosition(); }
 
 }  // namespace
 
-bool IsOverInterface() { return engine::ui::HitTest(ScreenPoint()); }
+bool IsOverInterface() { return ui::IsMouseOverInterface(); }
 
-Vec2 WorldPoint() { return engine::Camera::Main()->ScreenToWorld(ScreenPoint()); }
+Vec2 WorldPoint() { return engine::Camera::Main()->ScreenToWorld(engine::Input::MousePosition()); }
+
+bool IsHeld() { return engine::Input::ButtonHeld(kPrimaryButton); }
 
 std::optional<Vec2> HeldPoint() {
-    const bool isDown = Finger() ? !Finger()->IsLifted() : Input::ButtonHeld(kPrimaryButton);
-    if (!isDown || IsOverInterface()) return {};
+    if (!IsHeld() || IsOverInterface()) return {};
     return WorldPoint();
 }
 
-bool WasPressed() {
-    return Finger() ? Finger()->Phase == engine::TouchPhase::Began : Input::ButtonPressed(kPrimaryButton);
-}
+bool WasPressed() { return engine::Input::ButtonPressed(kPrimaryButton); }
 
 }  // namespace ScenePointer

@@ -4,11 +4,12 @@
 
 #include "game/prelude.h"
 
-// The one pointer of the demonstration scenes: the first finger, or else the mouse.
+// The one pointer of the demonstration scenes: the mouse, or the finger that counts as it.
 namespace ScenePointer {
 
 bool IsOverInterface();
 Vec2 WorldPoint();
+bool IsHeld();
 // Where it is, while it is down and not over the interface.
 std::optional<Vec2> HeldPoint();
 // It went down in this frame.

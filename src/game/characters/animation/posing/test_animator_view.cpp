@@ -97,19 +97,19 @@ float TestAnimatorView::SwingOf(const RagdollLimb& limb) const {
 }
 
 void TestAnimatorView::HandlePointer() {
-    const std::optional<Vec2> point = ScenePointer::HeldPoint();
-    if (!point) return _draggedLimb.reset();
+    if (!ScenePointer::IsHeld()) return _draggedLimb.reset();
 
-    if (ScenePointer::WasPressed()) {
-        const engine::physics::Hit hit = engine::physics::Raycast(*point, {}, 0.0f, {.Mask = bodyPartLayer});
+    const Vec2 point = ScenePointer::WorldPoint();
+    if (ScenePointer::WasPressed() && !ScenePointer::IsOverInterface()) {
+        const engine::physics::Hit hit = engine::physics::Raycast(point, {}, 0.0f, {.Mask = bodyPartLayer});
         for (std::size_t i = 0; hit && i < _limbs.size(); ++i) {
             if (_limbs[i].transform.Get() != &hit.Collider->Object()) continue;
             _draggedLimb = i;
-            _dragOffset = _limbs[i].position - *point;
+            _dragOffset = _limbs[i].position - point;
             break;
         }
     }
-    if (_draggedLimb) _limbs[*_draggedLimb].position = *point + _dragOffset;
+    if (_draggedLimb) _limbs[*_draggedLimb].position = point + _dragOffset;
 }
 
 void TestAnimatorView::Integrate(RagdollLimb& limb) const {
