@@ -60,9 +60,10 @@ constexpr MeleeKind kMeleeWeapons[] = {
      .grip = {-0.344f, 0.156f}, .balancePoint = {0.05f, 0.156f},
      .edge = Edge{.Size = {0.38f, 0.6f}, .Center = {0.35f, 0}, .Damage = 15, .DamagePerSpeed = 1.2f},
      .blow = Blow{Axe, 2.5f}},
+    // Its head spans several limbs, which a swaying victim keeps bringing into it: only speed makes it deadly.
     {.name = "Pickaxe", .mass = 1.6f, .handle = {{1.062f, 0.25f}, {-0.188f, 0}}, .head = {{0.375f, 1.25f}, {0.469f, 0}},
      .grip = {-0.406f, 0}, .hands = TwoHand,
-     .edge = Edge{.Size = {0.32f, 1.1f}, .Center = {0.45f, 0}, .Damage = 13, .DamagePerSpeed = 1.1f},
+     .edge = Edge{.Size = {0.32f, 1.1f}, .Center = {0.45f, 0}, .Damage = 5, .DamagePerSpeed = 1.6f},
      .blow = Blow{Pickaxe, 4.5f}},
     {.name = "Shovel", .mass = 1.5f, .handle = {{1.25f, 0.25f}, {-0.375f, 0}}, .head = {{0.75f, 0.625f}, {0.625f, 0}},
      .grip = {-0.438f, 0}, .hands = TwoHand, .armAngle = 40,

@@ -1,0 +1,169 @@
+#include "engine/render/material.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/weapons/syringes/dublicate_syringe.h"
+#include "game/weapons/syringes/dublicated_character_view.h"
+#include "game/weapons/syringes/seizure_syringe.h"
+#include "gameplay/weapons/stabbing_test.h"
+
+namespace {
+
+using enum ToolEntity::ToolState;
+
+class SyringesTest : public StabbingTest {
+protected:
+    void SetUp() override { SpawnVictim(); }
+
+    static bool LooksEmpty(const SceneObject& syringe) { return syringe.FindChild("Liquid")->LocalScale().x == 0.0f; }
+
+    Ref<SyringeEntity2D> Inject(std::string_view name) {
+        const auto syringe = SpawnTool(name).As<SyringeEntity2D>();
+        EXPECT_FALSE(LooksEmpty(syringe->Object()));
+        Stab(*syringe);
+        EXPECT_TRUE(syringe->injectionConsumed && LooksEmpty(syringe->Object())) << name;
+        return syringe;
+    }
+
+    // Leaves no syringe in the way of the next.
+    void Dose(std::string_view name) { Play().Param(Inject(name)->Object(), "delete"); }
+
+    void LiftVictim() {
+        Play().Down(kFinger, victim.Limb("Head")->Position());
+        Play().Move(kFinger, {victim.Position().x, 2.0f}, 1.0f);
+        Play().Wait(0.3f);
+    }
+
+    std::vector<Figure> Twins() const {
+        std::vector<Figure> twins;
+        for (const auto& view : engine::FindAll<CharacterView>()) {
+            if (view->Get<DublicatedCharacterView>()) twins.push_back({view->Object()});
+        }
+        return twins;
+    }
+};
+
+TEST_F(SyringesTest, ASyringeInjectsOnceAndThenBouncesOff) {
+    const auto smile = victim.Root->FindDescendant("Smile");
+    const auto syringe = Inject("Smile Syringe");
+    EXPECT_TRUE(smile->IsActive());
+    EXPECT_EQ(victim.Wounds(), 0.0f);
+
+    PullOut(*syringe);
+    Play().Move(kFinger, victim.Position(), 0.5f);
+    Play().Wait(0.3f);
+    Play().Up(kFinger);
+    EXPECT_EQ(syringe->state, Free);
+    EXPECT_FLOAT_EQ(smile->LocalScale().x, 1.0f);
+
+    Play().Param(syringe->Object(), "delete");
+    Dose("Smile Syringe");
+    EXPECT_FLOAT_EQ(smile->LocalScale().x, 1.25f);
+}
+
+TEST_F(SyringesTest, ASyringeThatSpinsBouncesOff) {
+    const auto syringe = SpawnTool("Smile Syringe").As<SyringeEntity2D>();
+    const auto chest = victim.Limb("Body")->Col;
+    EXPECT_TRUE(syringe->CanPenetrate(chest));
+    syringe->Body->SetAngularVelocity(-1.1f * syringe->maxPenetrationAngularSpeed);
+    EXPECT_FALSE(syringe->CanPenetrate(chest));
+}
+
+TEST_F(SyringesTest, ASecondRainbowUndoesTheFirst) {
+    const auto head = victim.Limb("Head")->Get<engine::SpriteRenderer>();
+    Play().Wait(0.5f);
+    const auto material = head->Material;
+    const engine::Layer layer = head->Object().Layer();
+
+    Dose("Rainbow Syringe Variant");
+    for (const char* name : kLimbNames) {
+        EXPECT_EQ(victim.Limb(name)->Get<engine::SpriteRenderer>()->Material->Shader().Name, "Sprites/RainbowPulse");
+        EXPECT_EQ(engine::Layers::NameOf(victim.Limb(name)->Object().Layer()), "Bloom");
+    }
+    Dose("Rainbow Syringe Variant");
+    EXPECT_EQ(head->Material, material);
+    EXPECT_EQ(head->Object().Layer(), layer);
+}
+
+TEST_F(SyringesTest, ASecondSleepInjectionWakesTheSleeper) {
+    Dose("Sleep Syringe");
+    EXPECT_TRUE(victim.View()->IsSleeping);
+    EXPECT_TRUE(Play().WaitUntil([this] { return !victim.IsUpright(); }, 5.0f));
+    Play().Wait(2.0f);
+
+    Dose("Sleep Syringe");
+    EXPECT_FALSE(victim.View()->IsSleeping);
+    EXPECT_TRUE(Play().WaitUntil([this] { return victim.IsStanding(); }, 5.0f));
+}
+
+TEST_F(SyringesTest, GrowthEnlargesOnlyThePiercedLimb) {
+    const auto pierced = Inject("Growth Syringe")->CurrentTarget();
+    for (const char* name : kLimbNames) {
+        const auto limb = victim.Limb(name);
+        EXPECT_EQ(limb->Object().LocalScale(), Vec2(limb == pierced ? 1.2f : 1.0f)) << name;
+    }
+    EXPECT_TRUE(victim.IsWhole());
+}
+
+TEST_F(SyringesTest, SeizuresTwitchTheLimbsAndGrowWithEachDose) {
+    Dose("Seizure Syringe");
+    const auto hand = victim.Limb("Front Hand");
+    EXPECT_TRUE(Play().WaitUntil([&hand] { return std::abs(hand->Body->Angle()) > 30.0f; }, 10.0f));
+
+    Dose("Seizure Syringe");
+    const auto twitches = hand->Object().GetAll<SeizureTwitch>();
+    ASSERT_EQ(twitches.size(), 1U);
+    EXPECT_FLOAT_EQ(twitches.front()->Strength(), 1.2f);
+    Play().Wait(10.0f);
+    EXPECT_TRUE(victim.IsWhole());
+}
+
+TEST_F(SyringesTest, TheTwinSyringeCopiesItsVictimAndItselfEmpty) {
+    const auto syringe = Inject("Twin Syringe");
+    ASSERT_EQ(Twins().size(), 1U);
+    EXPECT_TRUE(Play().WaitUntil([this] { return Twins().front().IsStanding(); }, 3.0f));
+
+    const auto syringes = engine::FindAll<DublicateSyringe>();
+    ASSERT_EQ(syringes.size(), 2U);
+    EXPECT_TRUE(LooksEmpty(syringes.back()->Object()));
+
+    Play().Param(syringe->Object(), "delete");
+    Stab(*syringes.back());
+    EXPECT_EQ(Twins().size(), 1U);
+}
+
+TEST_F(SyringesTest, ATwinAppearsBesideItsVictimAndInsideTheRoom) {
+    for (int seed = 1; seed <= 4; ++seed) {
+        options.Game.Seed = seed;
+        SpawnVictim();
+        for (const char* name : kLimbNames) {
+            SceneObject& limb = victim.Limb(name)->Object();
+            limb.SetPosition(limb.Position() + Vec2(27.0f, 0.0f));
+        }
+        Inject("Twin Syringe");
+        ASSERT_EQ(Twins().size(), 1U);
+        const Figure twin = Twins().front();
+        EXPECT_NEAR(twin.Position().x, 26.5f, 3.5f) << "seed " << seed;
+        EXPECT_TRUE(twin.IsWhole() && twin.IsUpright()) << "seed " << seed;
+    }
+}
+
+TEST_F(SyringesTest, StuckSyringesAreHiddenFromRaysUntilTheirCarriedVictimLands) {
+    const Ref<SceneObject> syringe = Inject("Smile Syringe")->Object();
+    LiftVictim();
+    Play().Up(kFinger);
+    Play().Frames(5);
+    EXPECT_EQ(syringe->Layer(), engine::Layers::kIgnoreRaycast);
+    Play().Wait(3.0f);
+    EXPECT_EQ(syringe->Layer(), engine::Layers::kDefault);
+    EXPECT_EQ(syringe->FindChild("Clearance")->Layer(), engine::Layers::kIgnoreRaycast);
+}
+
+TEST_F(SyringesTest, AVictimThatIsDeletedInTheAirLeavesItsSyringesWithinReach) {
+    const Ref<SceneObject> syringe = Inject("Smile Syringe")->Object();
+    LiftVictim();
+    ASSERT_EQ(syringe->Layer(), engine::Layers::kIgnoreRaycast);
+    engine::Destroy(victim.Root);
+    Play().Frames(3);
+    EXPECT_EQ(syringe->Layer(), engine::Layers::kDefault);
+}
+
+}  // namespace
