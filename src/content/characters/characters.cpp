@@ -3,6 +3,7 @@
 #include "content/characters/anatomy.h"
 #include "content/characters/limbs.h"
 #include "content/items/library.h"
+#include "content/war/war.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/text.h"
 #include "engine/physics/collider.h"
@@ -55,6 +56,7 @@ void BuildCharacter(SceneObject& root, std::string_view look) {
     root.Add<engine::BoxCollider>(kFigureSize).SetEnabled(false);
     AddController(root, look);
     AddFear(root, look);
+    AddFighterSensors(root);
 }
 
 }  // namespace

@@ -5,11 +5,11 @@
 #include "content/interaction/interaction.h"
 #include "content/recorder/recorder.h"
 #include "content/room/room.h"
-#include "content/scenes/pending_controllers.h"
 #include "content/scenes/shell.h"
 #include "content/services/services.h"
 #include "content/ui/screen.h"
 #include "content/vehicles/vehicle_panel.h"
+#include "content/war/war.h"
 #include "content/weapons/bullets.h"
 #include "content/weapons/syringes.h"
 #include "game/shell/startup/sandbox_game_entry_point.h"
@@ -29,7 +29,7 @@ void BuildSandbox() {
     AddBulletLayer();
     AddVehiclePanel();
     AddRecorder();
-    AddPendingControllers();
+    AddWar();
     engine::CreateObject("Entry Point").Add<SandboxGameEntryPoint>();
 }
 

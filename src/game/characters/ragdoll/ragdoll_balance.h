@@ -38,6 +38,8 @@ public:
     void DriveToWorldAngle(float worldAngle);
     void SetRestingWorldAngle(float worldDeg);
     void SetRestingAngle(float angleDeg) { restingAngle = angleDeg; }
+    // The resting angle as a world angle.
+    float ResolveTargetWorldAngle() const;
 
     // These do nothing.
     void SetInstantWorldAngle() {}
@@ -57,7 +59,6 @@ private:
     bool HasHangingLimb();
     bool IsRelative() const;
     float ReferenceAngle() const;
-    float ResolveTargetWorldAngle() const;
 
     // The last hinge found to hang from the body, which spares a search in every step.
     Ref<engine::HingeJoint> _hangingHinge;

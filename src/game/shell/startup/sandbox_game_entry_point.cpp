@@ -31,6 +31,7 @@
 #include "game/shell/save/clear_save_router.h"
 #include "game/shell/tools/factory_controller.h"
 #include "game/shell/tutorial/education_router.h"
+#include "game/war_ai/ai_router.h"
 #include "game/weapons/bombs/bomb_router.h"
 #include "game/weapons/syringes/syringe_router.h"
 #include "game/weapons/tool_router.h"
@@ -104,7 +105,7 @@ RouterList SandboxGameEntryPoint::Routers() {
 
     Append<BloodRouter>(routers);
 
-    // Append<AiRouter>(routers);
+    Append<AiRouter>(routers);
 
     Append<SootRouter>(routers);
 

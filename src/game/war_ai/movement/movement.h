@@ -9,3 +9,11 @@ public:
     virtual void StartMovement() = 0;
     virtual void StopMovement() = 0;
 };
+
+// For a character with nowhere to go.
+class NoMovement : public IMovement {
+public:
+    void Update() override {}
+    void StartMovement() override {}
+    void StopMovement() override {}
+};
