@@ -1,5 +1,6 @@
 #include "game/shell/config/global_config_controller.h"
 #include "gameplay/recorder/recorder_test.h"
+#include "playtest/monkey.h"
 
 namespace {
 
@@ -140,9 +141,7 @@ TEST_F(PlaybackTest, GoesOnWhenItemsAreDeletedAndTheRoomIsCleared) {
 }
 
 TEST_F(PlaybackTest, AWeldedFigureKeepsItsShapeWhileItIsReplayed) {
-    const Ref<SceneObject> left = Play().Spawn("Brick", {0.5f, kOnFloor});
-    const Ref<SceneObject> right = Play().Spawn("Brick", {1.5f, kOnFloor});
-    Play().Wait(0.6f);
+    const auto [left, right] = LooseFigure();
     PressPlay();
     Lift(*left, {2.0f, 1.0f});
     Play().Up(0);
@@ -157,6 +156,61 @@ TEST_F(PlaybackTest, AWeldedFigureKeepsItsShapeWhileItIsReplayed) {
         Play().Frames();
     }
     EXPECT_LT(worst, 0.02f);
+}
+
+TEST_F(PlaybackTest, BlocksThatWereFrozenElsewhereLeaveTheGridToBeReplayed) {
+    const auto [left, right] = LooseFigure();
+    const Vec2 start = right->Position();
+    PressPlay();
+    Lift(*left, {2.5f, -3.3f});
+    Play().Up(0);
+    Play().Wait(1.0f);
+    Freeze(*left);
+    const Vec2 end = right->Position();
+    ASSERT_TRUE(BodyOf(*right).IsFrozen() && end.x > start.x + 1.0f);
+
+    ScrubTo(0.0f);
+    EXPECT_THAT(right->Position(), IsNear(start, 0.05f));
+    PlayToEnd();
+    Play().Wait(0.5f);
+    EXPECT_THAT(right->Position(), IsNear(end, 0.01f));
+}
+
+TEST_F(PlaybackTest, AWarIsRewoundAndGoesOnAfterwards) {
+    const Figure left = StandingWorker(-6.0f);
+    const Figure right = StandingWorker(6.0f);
+    const Vec2 start = left.Position();
+    PressPlay();
+    Play().TapUi("War Button");
+    Play().Wait(1.0f);
+    ASSERT_GT(left.Position().x, start.x + 1.0f);
+
+    ScrubTo(0.0f);
+    Play().Wait(2.0f);
+    EXPECT_THAT(left.Position(), IsNear(start, 0.1f));
+    EXPECT_LT(WidestGap(left), 0.05f);
+    PlayToEnd();
+    EXPECT_TRUE(Play().WaitUntil([&] { return left.Wounds() + right.Wounds() > 0.0f; }, 15.0f));
+}
+
+TEST_F(PlaybackTest, RandomPlayLeavesNothingHiddenOrSuspended) {
+    for (const int seed : {1, 2, 3}) {
+        SCOPED_TRACE(seed);
+        Quit();
+        options.Game.Seed = seed;
+        Record(20.0f);
+        ScrubTo(0.0f);
+        playtest::Monkey(Play()).Play(30.0f);
+        Timeline().Clear();
+        Play().Frames(3);
+
+        for (const Ref<BaseItemView>& item : ItemController::Instance()->Views()) {
+            EXPECT_TRUE(item->Object().IsActive()) << item->Name();
+            for (const auto& body : item->GetAllInChildren<engine::RigidBody>()) {
+                EXPECT_TRUE(body->IsDynamic()) << body->Name() << " of " << item->Name();
+            }
+        }
+    }
 }
 
 TEST_F(PlaybackTest, AVehicleIsReplayedWithItsWheelsAndPanels) {

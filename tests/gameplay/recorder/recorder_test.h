@@ -50,6 +50,22 @@ protected:
         return widest;
     }
 
+    void Freeze(const SceneObject& block) {
+        Play().PickTool(ToolModeType::Freeze);
+        Play().Tap(block.Position());
+        Play().PickTool(ToolModeType::Move);
+        Play().Wait(0.6f);
+    }
+
+    // Two blocks, thawed into one body.
+    std::pair<Ref<SceneObject>, Ref<SceneObject>> LooseFigure() {
+        SceneObject& left = Play().Spawn("Steel", {0.5f, kOnFloor});
+        SceneObject& right = Play().Spawn("Steel", {1.5f, kOnFloor});
+        Play().Wait(0.6f);
+        Freeze(left);
+        return {left, right};
+    }
+
     Figure StandingWorker(float x = 0.0f) {
         const Figure worker{Play().Spawn("Worker", {x, -2.8f})};
         Play().Wait(1.5f);

@@ -1,3 +1,4 @@
+#include "game/war_ai/hands/active_weapon_point.h"
 #include "gameplay/recorder/recorder_test.h"
 
 namespace {
@@ -59,10 +60,36 @@ TEST_F(ReworkTest, WithTheSwitchOffOneLimbIsPosedAndTheRestStays) {
     EXPECT_TRUE(worker.IsWhole());
 }
 
+TEST_F(ReworkTest, AWeaponAndItsWielderAreReworkedTogetherWhicheverIsGrabbed) {
+    for (const bool byWeapon : {false, true}) {
+        SCOPED_TRACE(byWeapon);
+        Quit();
+        const Figure worker = StandingWorker();
+        const Ref<SceneObject> gun = Settled("Pistol", 3.0f);
+        Lift(*gun, worker.Position() + Vec2(0.7f, 0.0f));
+        Play().Wait(0.5f);
+        Play().Up(0);
+        Play().Wait(1.5f);
+        const auto hand = worker.Root->GetInChildren<ActiveWeaponPoint>();
+        ASSERT_TRUE(hand && hand->Weapon());
+        const Vec2 start = hand->Position();
+        Record(3.0f);
+        ScrubTo(0.5f);
+
+        Lift(byWeapon ? *gun : worker.Limb("Head")->Object(), {2.0f, 1.0f});
+        Play().Up(0);
+        Play().Frames();
+        const Vec2 released = hand->Position();
+        ASSERT_GT(engine::Distance(released, start), 0.2f);
+        ScrubTo(0.0f);
+        ScrubTo(2.5f);
+        EXPECT_THAT(hand->Position(), IsNear(released, 0.1f));
+        EXPECT_THAT(gun->Position(), IsNear(hand->Position(), 1.0f));
+    }
+}
+
 TEST_F(ReworkTest, AConstructionIsReworkedAsOne) {
-    const Ref<SceneObject> left = Play().Spawn("Brick", {0.5f, kOnFloor});
-    const Ref<SceneObject> right = Play().Spawn("Brick", {1.5f, kOnFloor});
-    Play().Wait(0.6f);
+    const auto [left, right] = LooseFigure();
     Record(3.0f);
     ScrubTo(0.5f);
     Lift(*left, {2.0f, 1.0f});

@@ -68,8 +68,9 @@ void Block::UpdateLeverSettling() {
     if (body && body->Speed() < kSettledSpeed) isCollapsedLever = false;
 }
 
+// Not while the recorder moves it: each small step of a replay would be snapped back.
 void Block::OnLateFrame() {
-    if (moveByGrid && Body && Body->IsFrozen()) SnapToGrid();
+    if (moveByGrid && Body && Body->IsDynamic() && Body->IsFrozen()) SnapToGrid();
 }
 
 Vec2 Block::NearestGridPoint(Vec2 point) const {
