@@ -1,5 +1,6 @@
 #include "engine/ui/scroll_view.h"
 #include "game/entities/parameters/entity_parameters.h"
+#include "game/interaction/camera/camera_controls.h"
 #include "game/interaction/inventory/item_button.h"
 #include "game/interaction/inventory/tabs.h"
 #include "game/interaction/inventory/ui_item_controller.h"
@@ -69,7 +70,9 @@ void Driver::CloseParameterPanel() {
 
 SceneObject& Driver::DragOut(int finger, std::string_view item, Vec2 point) {
     const SceneObject& button = ShowItemButton(item);
-    if (_fingers.empty()) Show(point);
+    Show(point);
+    // The point would drift away from under the finger.
+    if (const auto camera = engine::Find<CameraControls>()) camera->StopGliding();
 
     engine::Tracked listener;
     Ref<SceneObject> ghost;

@@ -3,13 +3,19 @@
 #include "engine/render/screen.h"
 #include "engine/ui/box.h"
 #include "engine/ui/pointer.h"
+#include "game/interaction/camera/camera_collision_clamp.h"
 #include "game/interaction/camera/camera_controls.h"
 #include "playtest/driver.h"
 
 namespace playtest {
 namespace {
 
+// Where on the screen, in shares of its size, a point is put to get it clear of the interface.
+constexpr Vec2 kOpenSpots[] = {{0.5f, 0.5f}, {0.7f, 0.5f}, {0.5f, 0.3f}, {0.7f, 0.3f}};
+
 bool IsOnScreen(Vec2 pixel) { return engine::Rect{{}, engine::Screen::Size()}.Contains(pixel); }
+
+bool ReachesRoom(Vec2 pixel) { return IsOnScreen(pixel) && !engine::ui::HitTest(pixel); }
 
 Vec2 CenterOf(const SceneObject& object) { return object.Get<engine::ui::Box>()->ScreenRect().Center(); }
 
@@ -17,6 +23,15 @@ engine::Camera& MainCamera() {
     const Ref<engine::Camera> camera = engine::Camera::Main();
     if (!camera) throw CommandError("the scene has no camera");
     return *camera;
+}
+
+// A glide would carry it on, and a shake would end where it began.
+void MoveCamera(Vec2 center) {
+    if (const auto controls = MainCamera().Get<CameraControls>()) {
+        controls->StopGliding();
+        controls->StopShaking();
+    }
+    MainCamera().Object().SetPosition(center);
 }
 
 }  // namespace
@@ -97,17 +112,22 @@ void Driver::Key(std::string_view name) {
 
 void Driver::PlaceCamera(Vec2 center, float size) {
     if (size <= 0.0f) throw CommandError("the camera's size must be above 0");
-    MainCamera().Object().SetPosition(center);
+    MoveCamera(center);
     MainCamera().OrthographicSize = size;
-    if (const auto controls = engine::Find<CameraControls>()) controls->StopGliding();
+    if (const auto clamp = MainCamera().Get<CameraPointCollisionClamp2D>()) clamp->Reset();
 }
 
 void Driver::Show(Vec2 point) {
-    const Vec2 pixel = PixelOf(point);
-    if (IsOnScreen(pixel) && !engine::ui::HitTest(pixel)) return;
-    PlaceCamera(point, MainCamera().OrthographicSize);
-    // The game may pull the camera back into the room.
+    if (ReachesRoom(PixelOf(point))) return;
+    // First only as far as a player could pan: the game keeps the camera away from the borders.
+    MoveCamera(point);
     Frames();
+
+    for (const Vec2& spot : kOpenSpots) {
+        if (ReachesRoom(PixelOf(point))) return;
+        const Vec2 shift = point - MainCamera().ScreenToWorld(spot * engine::Screen::Size());
+        PlaceCamera(MainCamera().Position() + shift, MainCamera().OrthographicSize);
+    }
 }
 
 Vec2 Driver::PixelOf(Vec2 point) const { return MainCamera().WorldToScreen(point); }

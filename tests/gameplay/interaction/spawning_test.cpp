@@ -1,5 +1,3 @@
-#include <sstream>
-
 #include "engine/input/input_feed.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
@@ -9,7 +7,6 @@
 #include "game/weapons/syringes/dublicate_controller.h"
 #include "game/weapons/syringes/dublicated_character_view.h"
 #include "gameplay/interaction/interaction_test.h"
-#include "playtest/protocol.h"
 
 namespace {
 
@@ -137,21 +134,6 @@ TEST_F(SpawningTest, AnItemThatNeverBecomesOpaqueIsRemovedOnceItLooksPlaced) {
         box->Get<engine::SpriteRenderer>()->Color.a = alpha;
         Play().Wait(0.5f);
         EXPECT_EQ(static_cast<bool>(box), stays);
-    }
-}
-
-TEST_F(SpawningTest, TheScriptCommandsReachTheGameAndExplainTheirFailures) {
-    const Ref<SceneObject> box = Settled("Wood Box");
-    std::istringstream script(
-        fmt::format("library\nparam {0} scale 2\narm Stone\ntap 4.5 -0.5\ntool delete\ntap 4.5 -0.5\nspawn Knif 0 "
-                    "0\nparam {0} power 1",
-                    box->Id()));
-    std::ostringstream answers;
-    EXPECT_FALSE(playtest::RunScript(Play(), script, answers));
-    EXPECT_EQ(box->LocalScale().x, 2.0f);
-    EXPECT_THAT(ItemController::Instance()->NamesToRemove(), testing::ElementsAre("Stone(Clone)2"));
-    for (const char* text : {R"({"name":"Wood Box","type":"Block"})", "line 7: no item named", "has no slider named"}) {
-        EXPECT_THAT(answers.str(), testing::HasSubstr(text));
     }
 }
 

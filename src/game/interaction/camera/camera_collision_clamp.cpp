@@ -1,5 +1,6 @@
 #include "game/interaction/camera/camera_collision_clamp.h"
 
+#include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "engine/render/camera.h"
 #include "engine/render/gizmos.h"
@@ -12,6 +13,7 @@ constexpr float kHitMarkSize = 0.1f;
 
 void CameraPointCollisionClamp2D::Reset() {
     OnValidate();
+    _radius = 0.0f;
     _lastSafePos = _targetCamera ? std::optional(_targetCamera->Position()) : std::nullopt;
 }
 
@@ -24,12 +26,15 @@ void CameraPointCollisionClamp2D::OnLateFrame() {
     const Vec2 wanted = _targetCamera->Position();
     if (wanted == *_lastSafePos) return;
 
+    if (_radius != _probeRadius) {
+        _radius = std::min(std::max(_radius, RadiusThatFitsAt(*_lastSafePos)), _probeRadius);
+    }
     _lastSweep = Cast(*_lastSafePos, wanted);
     Vec2 reached = _lastSweep.reached;
     if (_lastSweep.hitPoint && _slideAlongSurfaces) {
         const Vec2 along = engine::Perpendicular(_lastSweep.normal);
         // A grazing move stops with next to no gap, and the next probe would start inside the surface.
-        const float gap = engine::Dot(reached - *_lastSweep.hitPoint, _lastSweep.normal) - _probeRadius;
+        const float gap = engine::Dot(reached - *_lastSweep.hitPoint, _lastSweep.normal) - _radius;
         const Vec2 start = reached + _lastSweep.normal * std::max(_skin - gap, 0.0f);
         reached = Cast(start, start + along * engine::Dot(wanted - reached, along)).reached;
     }
@@ -37,13 +42,21 @@ void CameraPointCollisionClamp2D::OnLateFrame() {
     _lastSafePos = reached;
 }
 
+float CameraPointCollisionClamp2D::RadiusThatFitsAt(Vec2 point) const {
+    float radius = _probeRadius;
+    for (const auto& collider : engine::physics::OverlapCircle(point, _probeRadius, {.Mask = _collisionMask})) {
+        radius = std::min(radius, engine::Distance(point, collider->ClosestPoint(point)) - _skin);
+    }
+    return radius;
+}
+
 CameraPointCollisionClamp2D::Sweep CameraPointCollisionClamp2D::Cast(Vec2 from, Vec2 to) const {
     namespace physics = engine::physics;
     const Vec2 direction = engine::Normalized(to - from);
     const float distance = engine::Distance(from, to);
     const physics::Filter filter{.Mask = _collisionMask};
-    const physics::Hit hit = _probeRadius > 0.0f ? physics::CircleCast(from, _probeRadius, direction, distance, filter)
-                                                 : physics::Raycast(from, direction, distance, filter);
+    const physics::Hit hit = _radius > 0.0f ? physics::CircleCast(from, _radius, direction, distance, filter)
+                                            : physics::Raycast(from, direction, distance, filter);
     if (!hit) return {from, to, to};
     return {from, to, from + direction * std::max(hit.Distance - _skin, 0.0f), hit.Point, hit.Normal};
 }
@@ -51,6 +64,6 @@ CameraPointCollisionClamp2D::Sweep CameraPointCollisionClamp2D::Cast(Vec2 from, 
 void CameraPointCollisionClamp2D::OnDrawGizmos() {
     if (!_drawDebug) return;
     engine::Gizmos::Line(_lastSweep.from, _lastSweep.to, _debugColor);
-    engine::Gizmos::WireCircle(_lastSweep.from, _probeRadius, _debugColor);
+    engine::Gizmos::WireCircle(_lastSweep.from, _radius, _debugColor);
     if (_lastSweep.hitPoint) engine::Gizmos::Cross(*_lastSweep.hitPoint, kHitMarkSize, engine::kRed);
 }

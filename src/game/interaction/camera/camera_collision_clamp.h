@@ -22,7 +22,8 @@ public:
     bool _drawDebug = false;
     Color _debugColor{1.0f, 0.6f, 0.0f, 0.9f};
 
-    // Takes the camera's present position as a good one, wherever that is.
+    // Takes the camera's present position as a good one, wherever that is. A camera that is then nearer to a collider
+    // than its probe allows may move away from it, or along it.
     void Reset();
 
     void OnEnable() override { Reset(); }
@@ -39,8 +40,11 @@ private:
     };
 
     void OnLateFrame() override;
+    float RadiusThatFitsAt(Vec2 point) const;
     Sweep Cast(Vec2 from, Vec2 to) const;
 
     std::optional<Vec2> _lastSafePos;
+    // Below `_probeRadius` until there has been room for all of it: a probe that starts inside a collider cannot move.
+    float _radius = 0.0f;
     Sweep _lastSweep;
 };

@@ -133,20 +133,26 @@ void CameraControls::Shake(float duration, float magnitude) {
     if (_camera && !_shake) _shake = StartRoutine(ShakeRoutine(duration, magnitude));
 }
 
+void CameraControls::StopShaking() {
+    if (!_shake) return;
+    _shake.Stop();
+    _camera->Object().SetPose(_originalPosition, _originalRotation);
+}
+
 Routine CameraControls::ShakeRoutine(float duration, float magnitude) {
     const Ref<SceneObject> camera = _camera->Object();
-    const Vec2 position = camera->Position();
-    const float angle = camera->Angle();
+    _originalPosition = camera->Position();
+    _originalRotation = camera->Angle();
     float elapsed = 0.0f;
     while (elapsed < duration) {
         const float strength = (1.0f - elapsed / duration) * magnitude;
         const float swing = strength * _rotationMagnitude;
-        if (_enablePositionShake) camera->SetPosition(position + RandomJitter() * strength);
-        if (_enableRotationShake) camera->SetAngle(angle + Random::Range(-swing, swing));
+        if (_enablePositionShake) camera->SetPosition(_originalPosition + RandomJitter() * strength);
+        if (_enableRotationShake) camera->SetAngle(_originalRotation + Random::Range(-swing, swing));
         elapsed += Time::Delta();
         co_await engine::NextFrame();
     }
-    camera->SetPose(position, angle);
+    camera->SetPose(_originalPosition, _originalRotation);
 }
 
 void CameraRouter::Init() {

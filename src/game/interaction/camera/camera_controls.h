@@ -39,6 +39,8 @@ public:
     // Ignored while a shake runs.
     void Shake() { Shake(_shakeDuration, _shakeMagnitude); }
     void Shake(float duration, float magnitude);
+    // Puts the camera back where the shake found it.
+    void StopShaking();
 
     void UpdateZoom(float min, float max);
     void UpdateDragSpeed(float speed) { _dragSpeedTouch = speed; }
@@ -72,6 +74,9 @@ private:
     // Since the fingers last all lifted.
     float _accumulatedDragDistance = 0.0f;
     engine::RoutineHandle _shake;
+    // Where the running shake began.
+    Vec2 _originalPosition{};
+    float _originalRotation = 0.0f;
 };
 
 // Gives the camera its limits and sensitivities from the configuration.

@@ -1,0 +1,105 @@
+#include <sstream>
+
+#include "content/room/room.h"
+#include "game/interaction/camera/camera_controls.h"
+#include "game/interaction/tools/tool_ui_window.h"
+#include "gameplay/interaction/interaction_test.h"
+#include "playtest/protocol.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class DriverTest : public InteractionTest {
+protected:
+    std::string Answers(const std::string& lines, bool areAllOk = true) {
+        std::istringstream script(lines);
+        std::ostringstream answers;
+        EXPECT_EQ(playtest::RunScript(Play(), script, answers), areAllOk) << answers.str();
+        return answers.str();
+    }
+
+    void Pan(Vec2 pixels) {
+        const Vec2 start{1000, 450};
+        Play().DownAtPixel(0, start);
+        Play().MoveToPixel(0, start - pixels, 0.2f);
+        Play().Up(0);
+    }
+};
+
+TEST_F(DriverTest, CommandsReachTheGameAndExplainTheirFailures) {
+    const Ref<SceneObject> box = Settled("Wood Box");
+    const std::string answers = Answers(fmt::format(R"(library # a comment
+        param {0} scale 2
+        param {0} "freeze"
+        arm Stone
+        tap 4.5 -0.5
+
+        tool delete
+        tap 4.5 -0.5
+        spawn Knif 0 0
+        param {0} power 1
+        move 0 1)",
+                                                    box->Id()),
+                                        false);
+
+    EXPECT_EQ(std::ranges::count(answers, '\n'), 10);
+    EXPECT_EQ(box->LocalScale().x, 2.0f);
+    EXPECT_TRUE(box->Get<engine::RigidBody>()->IsFrozen());
+    EXPECT_THAT(ItemController::Instance()->NamesToRemove(), testing::ElementsAre("Stone(Clone)2"));
+    for (const char* text : {R"({"name":"Wood Box","type":"Block"})", "line 9: no item named", "has no slider named",
+                             "line 11: usage: move"}) {
+        EXPECT_THAT(answers, HasSubstr(text));
+    }
+}
+
+TEST_F(DriverTest, EachToolIsPickedByItsName) {
+    using enum ToolModeType;
+    for (const auto& [name, tool] :
+         {std::pair{"delete", Delete}, {"freeze", Freeze}, {"activate", Activate}, {"move", Move}}) {
+        Answers(fmt::format("tool {}", name));
+        EXPECT_EQ(engine::Find<ToolUiWindow>()->CurrentMode(), tool);
+    }
+}
+
+TEST_F(DriverTest, TheCameraStaysWhereItIsPlacedAndCanBePannedFromThere) {
+    const Vec2 corner = content::kRoom.Min + Vec2(1.0f);
+    Pan({200, 0});
+    engine::Find<CameraControls>()->Shake();
+    Answers(fmt::format("camera {} {} 3\nwait 1", corner.x, corner.y));
+    EXPECT_EQ(Camera().Position(), corner) << "in spite of the glide, the shake and the borders";
+    EXPECT_EQ(Camera().OrthographicSize, 3.0f);
+
+    for (int i = 0; i < 5; ++i) Pan({-200, -300});
+    EXPECT_THAT(Camera().Position(), IsNear(corner, 0.05f));
+    for (int i = 0; i < 3; ++i) Pan({300, 300});
+    EXPECT_GT(Camera().Position().x, corner.x + 3.0f);
+    for (int i = 0; i < 12; ++i) Pan({-300, -300});
+    EXPECT_THAT(Camera().Position(), IsNear(content::kRoom.Min + Vec2(2.5f), 0.1f));
+}
+
+TEST_F(DriverTest, SpawningReachesEveryCornerOnAnyScreenWithAnotherFingerDown) {
+    for (const auto& [width, height] : {std::pair{1600, 900}, {720, 1280}}) {
+        Quit();
+        options.Game.Width = width;
+        options.Game.Height = height;
+        Play().Down(0, {2, 0});
+        const auto [low, high] = content::kRoom.Grown(-0.5f);
+        for (const Vec2& point : {Vec2(-7.5f, 2.5f), low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) {
+            EXPECT_THAT(Play().Spawn("Stone", point).Position(), IsNear(point, 0.001f));
+        }
+    }
+}
+
+TEST_F(DriverTest, TheSameSeedGivesTheSameAnswers) {
+    const auto play = [this](int seed) {
+        Quit();
+        options.Game.Seed = seed;
+        return Answers("monkey 15\nstate");
+    };
+    const std::string first = play(7);
+    EXPECT_TRUE(play(7) == first);
+    EXPECT_FALSE(play(8) == first);
+}
+
+}  // namespace
