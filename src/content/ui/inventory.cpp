@@ -37,6 +37,12 @@ constexpr TabKind kTabs[] = {
     {ItemType::Syringes, "Syringes", "tabs/syringes"}, {ItemType::Transport, "Vehicles", "tabs/vehicles"},
 };
 
+// The tab and the icon say that it is a syringe, and its whole name would not fit.
+std::string_view CaptionOf(const BaseLibraryItem& item) {
+    const std::string_view name = WithoutSortingPrefix(item.Name);
+    return name.substr(0, name.find(" Syringe"));
+}
+
 // Names a button after its item, and scales the icon's frame so that an icon of any shape fits the slot.
 class SlotDresser : public Component {
 public:
@@ -44,7 +50,7 @@ public:
 
     void OnStart() override {
         const Ref<ItemButton> button = Get<ItemButton>();
-        Caption->SetText(WithoutSortingPrefix(UiItemController::Instance()->GetSelectedItem(button)->Name));
+        Caption->SetText(CaptionOf(*UiItemController::Instance()->GetSelectedItem(button)));
 
         const ui::Image& icon = *button->Icon;
         const Vec2 room = kIconRoom / icon.Box().BoundsInParent().Size();
