@@ -51,6 +51,11 @@ TEST_F(ItemRegistryTest, ANewViewTakesThePlaceRemovedLastAndDestroyedOnesAreSkip
     registry.Remove(d);
     EXPECT_THAT(events, ElementsAre("removed 2"));
     EXPECT_THAT(registry.NamesToRemove(), ElementsAre("A", "B"));
+
+    const auto f = Register("F");
+    registry.Remove(c);
+    const auto g = Register("G");
+    EXPECT_THAT(registry.Views(), ElementsAre(e, g, f)) << "a destroyed view leaves no place to take";
 }
 
 TEST_F(ItemRegistryTest, RemovingAPartAnnouncesAnEntityAndRemovingTheRootAView) {

@@ -86,6 +86,11 @@ TEST_F(InventoryTest, ClearingLeavesAnEmptySilentRoomWithoutRegistryEvents) {
     Play().Spawn("Buggy", {4, -2});
     Lift(*Settled("Wood Box"), {0, 2});
     Play().Spawn("Stone", {2, 3});
+    const auto soundsNamed = [](std::string_view prefix) {
+        return std::ranges::count_if(engine::FindAll<Game::Audio::SoundEmitter>(),
+                                     [prefix](const auto& emitter) { return emitter->Name().starts_with(prefix); });
+    };
+    ASSERT_GT(soundsNamed("SND_"), 0);
     Play().TapUi("Clear Button");
     Play().Frames(2);
 
@@ -93,9 +98,8 @@ TEST_F(InventoryTest, ClearingLeavesAnEmptySilentRoomWithoutRegistryEvents) {
     EXPECT_FALSE(engine::Find<Game::Core::PhysicalEntity2D>(Inactive::Include));
     EXPECT_FALSE(Controls().HasGrab);
     EXPECT_TRUE(ItemController::Instance()->NamesToRemove().empty());
-    for (const auto& emitter : engine::FindAll<Game::Audio::SoundEmitter>()) {
-        EXPECT_THAT(emitter->Name(), testing::StartsWith("SND2D_"));
-    }
+    EXPECT_EQ(soundsNamed("SND_"), 0);
+    EXPECT_EQ(soundsNamed("SND2D_clear"), 1);
 }
 
 }  // namespace

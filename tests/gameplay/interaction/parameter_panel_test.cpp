@@ -1,9 +1,9 @@
 #include "engine/render/screen.h"
 #include "engine/ui/ui.h"
 #include "game/entities/core/physical_entity_2d.h"
-#include "game/entities/parameters/entity_parameters.h"
 #include "game/interaction/parameters/entity_parameters_ui.h"
 #include "game/interaction/parameters/parameter_rows.h"
+#include "game/weapons/guns/gun_entity_2d.h"
 #include "gameplay/interaction/interaction_test.h"
 
 namespace {
@@ -95,7 +95,6 @@ protected:
 
 TEST_F(QuickButtonTest, TheyAppearForAHeldItemAndAnswerToASecondFingerAndToU) {
     const Ref<SceneObject> bed = Settled("Bed");
-    auto& parameters = *bed->Get<Game::Core::EntityParameters>();
     const Vec2 grip = bed->Position() - Vec2(0, 0.2f);
 
     Play().Down(0, grip);
@@ -107,19 +106,18 @@ TEST_F(QuickButtonTest, TheyAppearForAHeldItemAndAnswerToASecondFingerAndToU) {
     Play().Up(0);
     EXPECT_FALSE(IsShown("Quick Freeze Button"));
 
-    int activations = 0;
-    engine::Tracked listener;
-    parameters.parameters.push_back({.name = "activate"});
-    parameters.applyActivate.Add(&listener, [&activations] { ++activations; });
-    Play().Wait(0.4f);
-    Play().Down(0, grip);
-    Play().Wait(0.2f);
+    const Ref<GunEntity2D> gun = Settled("Pistol", 4.0f)->Get<GunEntity2D>();
+    int bullets = 0;
+    gun->Created.Add(gun.Get(), [&bullets] { ++bullets; });
+    Lift(gun->Object(), {4, 0});
     Play().TapUi("Quick Activate Button");
-    EXPECT_EQ(activations, 1);
+    Play().Wait(0.1f);
+    EXPECT_EQ(bullets, 1);
     Play().Key("U");
-    EXPECT_EQ(activations, 2);
-    EXPECT_TRUE(bed->Get<Game::Core::PhysicalEntity2D>()->IsFrozen()) << "U presses both";
+    EXPECT_FALSE(gun->isActive);
+    EXPECT_TRUE(gun->IsFrozen()) << "U presses both";
 
+    ASSERT_TRUE(IsShown("Quick Activate Button"));
     Play().TapUi("Clear Button");
     Play().Frames();
     EXPECT_FALSE(IsShown("Quick Activate Button"));

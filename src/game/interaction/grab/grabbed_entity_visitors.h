@@ -2,6 +2,9 @@
 
 #include "game/entities/core/entity_visitor.h"
 
+// Letting go needs nothing beyond the stop visitor.
+class ReleasePhysicalEntity {};
+
 // Makes a character go limp, and marks it as held, when one of its limbs is taken.
 class StartGrabbedEntityVisitor : public IEntityVisitor {
 public:

@@ -37,6 +37,8 @@ public:
 
     void SetArmedVisuals(bool armed);
     void UpdateSprite(Ref<engine::Sprite> sprite);
+    // Silent: gestures are too many to log.
+    void Log(std::string_view /*text*/) const {}
 
     void OnCreate() override;
     void OnDisable() override;
@@ -55,15 +57,28 @@ private:
     Color _originalLightColor;
 };
 
-// Keeps one button armed, for an inventory without routers. Spawning itself is ItemRouter's.
+// Keeps one button armed, for an inventory without routers. Spawning itself is ItemRouter's, so the drag and tap
+// operations are empty and the settings that count are DragDropController's.
 class ItemSpawner : public Component {
 public:
     // The content of the enclosing scroll view when left empty.
     Ref<ui::Box> _inventoryPanel;
+    Ref<SceneObject> _spawnedParent;
+    float _spawnZ = 0.0f;
+    engine::LayerMask _blockSpawnLayers = engine::LayerMask::All();
+    float _holdAlpha = 0.5f;
+    float _armSpawnReleaseTolerancePx = 12.0f;
 
     bool IsArmedButton(Ref<ItemButton> button) const { return button && button == _armedButton; }
     void ToggleArm(Ref<ItemButton> button);
     void Disarm();
+
+    void BeginDrag() {}
+    void UpdateDrag() {}
+    void EndDrag() {}
+    void CancelDrag() {}
+    void HandleArmSpawnMouse() {}
+    void HandleArmSpawnTouch() {}
 
     void OnCreate() override;
 

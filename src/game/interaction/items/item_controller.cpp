@@ -6,6 +6,7 @@
 
 void ItemController::Add(Ref<BaseLibraryItem> info, Ref<BaseItemView> view) {
     if (_vacancies.empty()) {
+        ForgetDestroyed();
         _viewsByInfos.push_back({view, info});
     } else {
         _viewsByInfos[_vacancies.back()] = {view, info};
@@ -41,6 +42,11 @@ Routine ItemController::Cooldown(Ref<BaseItemView> view) {
 
 void ItemController::CleanUp() {
     Vacate(std::ranges::find_if(_viewsByInfos, [](const Entry& entry) { return entry.view.WasSet() && !entry.view; }));
+}
+
+// Clearing the room leaves its entries behind, and every query would walk them for good. There must be no vacancies.
+void ItemController::ForgetDestroyed() {
+    std::erase_if(_viewsByInfos, [](const Entry& entry) { return !entry.view; });
 }
 
 void ItemController::Vacate(std::vector<Entry>::iterator entry) {

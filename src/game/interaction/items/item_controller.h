@@ -71,9 +71,11 @@ private:
         Ref<BaseLibraryItem> info;
     };
 
+    void ForgetDestroyed();
     void Vacate(std::vector<Entry>::iterator entry);
 
     std::vector<Entry> _viewsByInfos;
+    // The places of removed entries, the latest last.
     std::vector<std::size_t> _vacancies;
     std::vector<std::string> _namesToRemove;
     std::unordered_set<std::string> _removedNames;

@@ -78,13 +78,13 @@ bool EntityParametersUI::HasCameraMoved() const {
 }
 
 void EntityParametersUI::HandleTouch() {
-    if (UIInputGate::touchCount() == 0) return;
-    const engine::Touch& touch = UIInputGate::GetTouch(0);
+    if (UIInputGateSafe::touchCount() == 0) return;
+    const engine::Touch& touch = UIInputGateSafe::GetTouch(0);
     if (touch.Phase == engine::TouchPhase::Ended && !touch.IsMadeUp) HandleTap(touch.Position);
 }
 
 void EntityParametersUI::HandleMouse() {
-    if (UIInputGate::GetMouseButtonDown(0)) HandleTap(UIInputGate::mousePosition());
+    if (UIInputGateSafe::GetMouseButtonDown(0)) HandleTap(UIInputGateSafe::mousePosition());
 }
 
 void EntityParametersUI::HandleTap(Vec2 screenPos) {

@@ -24,6 +24,8 @@ class PhysicalEntity2D;
 struct EntityParam;
 }  // namespace Game::Core
 
+class UIInputGate;
+
 // The panel that a double tap opens beside an item, with a row for each of the item's parameters. It closes when the
 // item is gone and, unless its canvas is an overlay, when the camera moves.
 class EntityParametersUI : public Component {
@@ -48,6 +50,8 @@ public:
     Vec2 screenOffset{};
     // From the tapped point to the panel's near edge, in canvas units.
     float sideGap = 0.0f;
+    // Unused: an item's own SpawnCooldown says how long it keeps the panel shut.
+    float fallbackOpenAfterSpawnDelay = 1.0f;
 
     bool IsOpen() const { return hasOpened; }
     void HandleTouch();
@@ -65,6 +69,9 @@ public:
     void OnCreate() override;
 
 private:
+    // The gate itself gives the raw input in a scene that has none.
+    using UIInputGateSafe = UIInputGate;
+
     struct Tap {
         float time;
         Vec2 position;

@@ -25,7 +25,7 @@ bool HasFirstPointerLifted() {
 }  // namespace
 
 void AbstractExtraButtonWindow::Init() {
-    Button->Clicked.Add(this, [this] { Clicked.Raise(); });
+    Button->Clicked.Add(this, &AbstractExtraButtonWindow::OnClick);
     if (!_canvasGroup) _canvasGroup = Button->Object().GetOrAdd<ui::CanvasGroup>();
     Disappear();
 }
@@ -39,10 +39,10 @@ void AbstractExtraButtonWindow::Show(bool isShown) {
 void AbstractExtraButtonRouter::Init() {
     const Ref<ItemController> registry = ItemController::Instance();
     const Ref<MoveGrabbed> moveTool = registry->GetGrabbed<MoveGrabbed>();
-    Window()->Clicked.Add(this, &AbstractExtraButtonRouter::OnPressButton);
+    Window()->Clicked.Add(this, &AbstractExtraButtonRouter::OnClick);
     moveTool->StartMoved.Add(this, &AbstractExtraButtonRouter::OnStartTake);
     moveTool->StopMoved.Add(this, &AbstractExtraButtonRouter::OnStopTake);
-    registry->BeforeRemoved.Add(this, &AbstractExtraButtonRouter::OnStopTake);
+    registry->BeforeRemoved.Add(this, &AbstractExtraButtonRouter::OnRemove);
     UpdateController::Instance()->Add(this, &AbstractExtraButtonRouter::OnUpdate);
 }
 
@@ -50,8 +50,12 @@ bool AbstractExtraButtonRouter::HasEntityParameters(const EntityParameters& enti
     return entityParameters.Has(_key);
 }
 
+void AbstractExtraButtonRouter::OnClick() {
+    if (_lastEntity) OnPressButton();
+}
+
 void AbstractExtraButtonRouter::OnPressButton() {
-    if (_lastEntity) _lastEntity->Get<EntityParameters>()->Press(_key);
+    if (const auto parameters = _lastEntity->Get<EntityParameters>()) parameters->Press(_key);
 }
 
 void AbstractExtraButtonRouter::OnStartTake(Ref<PhysicalEntity2D> entity) {
@@ -73,7 +77,7 @@ void AbstractExtraButtonRouter::OnUpdate() {
         Window()->Appear();
         _isTaken = false;
     }
-    if (Input::KeyPressed(engine::Key::U)) OnPressButton();
+    if (Input::KeyPressed(engine::Key::U)) OnClick();
     // An entity can also go without a word from the registry: a limb, or everything when the room is cleared.
     if (!_lastEntity || HasFirstPointerLifted()) OnStopTake();
 }

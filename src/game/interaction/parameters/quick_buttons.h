@@ -19,9 +19,12 @@ public:
     Ref<ui::Button> Button;
     // Found on the button, or added to it, when left empty.
     Ref<ui::CanvasGroup> _canvasGroup;
+    // Unused: the button appears and goes at once.
+    float _animationDuration = 0.3f;
     Event<> Clicked;
 
     void Init() override;
+    void OnClick() { Clicked.Raise(); }
     void Appear() { Show(true); }
     void Disappear() { Show(false); }
 
@@ -44,9 +47,11 @@ protected:
 
 private:
     bool HasEntityParameters(const Game::Core::EntityParameters& entityParameters) const;
+    void OnClick();
     void OnPressButton();
     void OnStartTake(Ref<Game::Core::PhysicalEntity2D> entity);
     void OnStopTake();
+    void OnRemove() { OnStopTake(); }
     void OnUpdate();
 
     std::string_view _key;
