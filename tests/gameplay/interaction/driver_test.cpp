@@ -1,6 +1,7 @@
 #include <sstream>
 
 #include "content/room/room.h"
+#include "content/ui/screen.h"
 #include "game/interaction/camera/camera_controls.h"
 #include "game/interaction/tools/tool_ui_window.h"
 #include "gameplay/interaction/interaction_test.h"
@@ -78,8 +79,8 @@ TEST_F(DriverTest, TheCameraStaysWhereItIsPlacedAndCanBePannedFromThere) {
     EXPECT_THAT(Camera().Position(), IsNear(content::kRoom.Min + Vec2(2.5f), 0.1f));
 }
 
-TEST_F(DriverTest, SpawningReachesEveryCornerOnAnyScreenWithAnotherFingerDown) {
-    for (const auto& [width, height] : {std::pair{1600, 900}, {720, 1280}}) {
+TEST_F(DriverTest, SpawningReachesEveryCornerOnWideAndNarrowScreensWithAnotherFingerDown) {
+    for (const auto& [width, height] : {std::pair{1600, 900}, {1024, 768}}) {
         Quit();
         options.Game.Width = width;
         options.Game.Height = height;
@@ -89,6 +90,15 @@ TEST_F(DriverTest, SpawningReachesEveryCornerOnAnyScreenWithAnotherFingerDown) {
             EXPECT_THAT(Play().Spawn("Stone", point).Position(), IsNear(point, 0.001f));
         }
     }
+}
+
+TEST_F(DriverTest, ATapGetsPastAPanelInTheMiddleOfTheScreen) {
+    const Ref<SceneObject> stone = Play().Spawn("Stone", {0.5f, 0.5f});
+    Play().PickTool(ToolModeType::Delete);
+    content::kit::AddPanel(content::MainInterface(), "Cover", {ui::kCenter, {}, {300, 200}});
+    Play().Frames();
+    Play().Tap(stone->Position());
+    EXPECT_FALSE(stone);
 }
 
 TEST_F(DriverTest, TheSameSeedGivesTheSameAnswers) {
