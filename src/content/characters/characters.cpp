@@ -56,7 +56,7 @@ void BuildCharacter(SceneObject& root, std::string_view look) {
     root.Add<engine::BoxCollider>(kFigureSize).SetEnabled(false);
     AddController(root, look);
     AddFear(root, look);
-    AddFighterSensors(root);
+    MakeFighter(root);
 }
 
 }  // namespace

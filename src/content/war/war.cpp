@@ -8,6 +8,7 @@
 #include "game/war_ai/hands/pick_up_ai_controller.h"
 #include "game/war_ai/hands/weapon_zone_trigger_2d.h"
 #include "game/war_ai/movement/leg_checker.h"
+#include "game/war_ai/war/facing_picture.h"
 #include "game/war_ai/war/flip_hooks.h"
 #include "game/war_ai/war/war_button.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 // At the height of the fists, and well out to either side. It leaves the chest free: a blade that is let go there stays
 // where it was stuck.
-constexpr Vec2 kZoneSize{1.3f, 0.45f};
+constexpr Vec2 kZoneSize{1.6f, 0.5f};
 constexpr Vec2 kZoneCenter{0.0f, -0.2f};
 
 void AddWarButton(SceneObject& canvas) {
@@ -38,7 +39,9 @@ void AddWar() {
     AddWarButton(MainInterface());
 }
 
-void AddFighterSensors(SceneObject& character) {
+void MakeFighter(SceneObject& character) {
+    character.Add<FacingPicture>();
+
     // One zone serves both hands: of two, only the one that was entered last would count.
     SceneObject& zone = character.FindChild(LimbName::kBody)->AddChild("Weapon Zone", kZoneCenter);
     zone.SetLayer(engine::Layers::kIgnoreRaycast);

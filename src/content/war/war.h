@@ -7,7 +7,7 @@ namespace content {
 // The war AI's controllers, and the war button on the main interface.
 void AddWar();
 
-// Gives a character's limbs their weapon zone and their leg checkers.
-void AddFighterSensors(SceneObject& character);
+// Gives a character that has its limbs a weapon zone and leg checkers, and has it look where it fights.
+void MakeFighter(SceneObject& character);
 
 }  // namespace content

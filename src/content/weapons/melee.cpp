@@ -8,6 +8,7 @@
 #include "engine/core/text.h"
 #include "engine/physics/rigid_body.h"
 #include "game/interaction/items/weapon_view.h"
+#include "game/war_ai/hands/grip_helpers.h"
 #include "game/weapons/blades/melee_weapon_parameters.h"
 #include "game/weapons/blades/tip_trigger_2d.h"
 #include "game/weapons/blades/tool_entity.h"
@@ -75,6 +76,8 @@ constexpr MeleeKind kMeleeWeapons[] = {
 // Lays the weapon across the fist: the one angle that looks the same to either side.
 constexpr float kAngleInHand = 45.0f;
 constexpr float kBlowBaseDamage = 1.0f;
+// Of a blunt weapon in a fighter's hand, to one limb at a time.
+constexpr float kSwingDamage = 16.0f;
 constexpr float kTipLength = 0.2f;
 
 std::string SpriteOf(const MeleeKind& kind) { return "melee/" + engine::ToLower(kind.name); }
@@ -99,6 +102,12 @@ void AddBlow(SceneObject& root, const Blow& blow) {
     extra.applyOnTriggers = false;
 }
 
+void AddSwingZone(SceneObject& root, const ToolPart& head) {
+    SceneObject& zone = AddZone(root, "Swing Zone", head.Size, head.Center);
+    zone.Add<SwingZone>();
+    zone.Add<ToolExtraDamage>().baseDamage = kSwingDamage;
+}
+
 void BuildMeleeWeapon(SceneObject& root, const MeleeKind& kind) {
     AddSprite(root, SpriteOf(kind), DrawOrder::kBlades);
     root.Add<engine::RigidBody>();
@@ -113,7 +122,11 @@ void BuildMeleeWeapon(SceneObject& root, const MeleeKind& kind) {
     view._rotationArm = kind.armAngle;
     view.ConnectPoint = root.AddChild("Grip", kind.grip);
 
-    if (kind.edge) Sharpen(tool, view, kind);
+    if (kind.edge) {
+        Sharpen(tool, view, kind);
+    } else {
+        AddSwingZone(root, kind.head);
+    }
     if (kind.blow) AddBlow(root, *kind.blow);
 }
 

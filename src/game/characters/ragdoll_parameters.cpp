@@ -162,8 +162,11 @@ void RagdollParameters::ReleaseFromPivot(const Limbs& limbs) const {
 
 void RagdollParameters::ApplyFlipHorizontal(float v) {
     Log::Error("ApplyFlipHorizontal: {} for {}", v, Name());
+    SetFlippedHorizontally(!IsFlippedHorizontally);
+}
+
+void RagdollParameters::SetFlippedHorizontally(bool isFlipped) const {
     const SceneObject& root = GetRagdollRoot();
-    const bool isFlipped = !IsFlippedHorizontally;
     for (const auto& renderer : root.GetAllInChildren<engine::SpriteRenderer>()) {
         if (IsMirroredWithLimbs(*renderer)) renderer->FlipX = isFlipped;
     }

@@ -18,6 +18,8 @@ public:
 
     // The nearest object at or above the limb that holds more than one limb; else the top of the hierarchy.
     SceneObject& GetRagdollRoot() const;
+    // Makes the whole character look left, or right.
+    void SetFlippedHorizontally(bool isFlipped) const;
 
 protected:
     void ApplyScale(float v) override;

@@ -98,7 +98,7 @@ void MovementByAnimator::SetTime(float time) {
     _currentFrame = engine::RoundToInt(time * _animationData->frameRate);
 }
 
-void MovementByAnimator::Turn(Limb& limb) const {
+void MovementByAnimator::Turn(Limb& limb) {
     const auto key = std::ranges::find(limb.keys, _currentFrame, &AnimationAnalysisData::RotationData::frame);
     if (key != limb.keys.end()) limb.targetAngle = key->rotation.z;
     if (!limb.balance || !limb.balance->LinkOk()) return;

@@ -47,7 +47,7 @@ public:
     // Each limb's name, and whether it has reached its angle.
     std::vector<std::pair<std::string_view, bool>> GetLimbsTargetStatus() const;
 
-private:
+protected:
     struct Limb {
         std::string_view name;
         Ref<RagdollBalance> balance;
@@ -56,10 +56,12 @@ private:
         bool isAtTarget = false;
     };
 
+    virtual void Turn(Limb& limb);
+
+private:
     void TakeKeys();
     void AdvanceClock();
     void SetTime(float time);
-    void Turn(Limb& limb) const;
     void Walk() const;
 
     Ref<HumonoidController> _humonoidController;

@@ -55,6 +55,8 @@ void Flesh::OnDestroy() {
 void Flesh::OnTriggerBegin(Ref<engine::Collider> other) {
     const Ref<PhysicalEntity2D> entity = other ? other->Get<PhysicalEntity2D>() : nullptr;
     if (!entity || entity.As<Flesh>()) return;
+    // The torso also hears of what enters its weapon zone.
+    if (Col && !Col->Bounds().Overlaps(other->Bounds())) return;
     engine::EraseDestroyed(_entities);
     _entities.push_back(entity);
 }

@@ -68,6 +68,15 @@ void PickUpItemInHand::DestroyPickUp() {
     engine::DestroyComponentNow(this);
 }
 
+void SwingZone::OnCreate() {
+    _zone = Get<engine::Collider>();
+    _zone->SetEnabled(false);
+}
+
+void SwingZone::OnFrame() {
+    _zone->SetEnabled(GetInParent<PickUpItemInHand>() && AiController::Instance()->IsStartWar());
+}
+
 void BodyPoint::OnStart() {
     _balance = Get<RagdollBalance>();
     OnFrame();

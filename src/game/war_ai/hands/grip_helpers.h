@@ -39,6 +39,18 @@ private:
     Ref<CharacterView> _currentCharacter;
 };
 
+// A trigger on a blunt weapon that is there only while the weapon is swung in war, when its own colliders touch
+// nothing.
+class SwingZone : public Component {
+public:
+    void OnCreate() override;
+
+private:
+    void OnFrame() override;
+
+    Ref<engine::Collider> _zone;
+};
+
 // Keeps its limb's balance on, whatever happens to the character.
 class BodyPoint : public Component {
 public:

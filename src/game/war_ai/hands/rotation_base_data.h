@@ -29,3 +29,9 @@ private:
         Data.RotationArm = view.RotationArm();
     }
 };
+
+inline RotationBaseData RotationOf(const SceneObject& item) {
+    PutInHandVisitor visitor;
+    if (const Ref<BaseItemView> view = item.Get<BaseItemView>()) view->Accept(visitor);
+    return visitor.Data;
+}

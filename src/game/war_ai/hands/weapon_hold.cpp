@@ -91,12 +91,11 @@ void HeldWeaponState::SetHeld(bool isHeld) const {
 }
 
 WeaponHold::WeaponHold(CharacterView& character, RagdollBalance& hand, PhysicalEntity2D& weapon, bool isOtherSide)
-    : _character(character), _hand(hand), _weapon(weapon), _weaponState(weapon) {
-    if (const Ref<BaseItemView> view = weapon.Get<BaseItemView>()) {
-        PutInHandVisitor visitor;
-        view->Accept(visitor);
-        _rotation = visitor.Data;
-    }
+    : _character(character),
+      _hand(hand),
+      _weapon(weapon),
+      _weaponState(HeldWeaponState::Take(weapon)),
+      _rotation(RotationOf(weapon.Object())) {
     FlipWeapon(isOtherSide);
     PickUpAiController::Instance()->TakeWeaponInHand(weapon, hand.Get<PhysicalEntity2D>(), character);
     InitHand(isOtherSide);

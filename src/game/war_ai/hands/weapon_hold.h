@@ -17,8 +17,7 @@ class RelativeJoint;
 // be pushed into anything.
 class HeldWeaponState {
 public:
-    explicit HeldWeaponState(Game::Core::PhysicalEntity2D& weapon);
-
+    static HeldWeaponState Take(Game::Core::PhysicalEntity2D& weapon) { return HeldWeaponState(weapon); }
     void Restore() const;
 
 private:
@@ -27,6 +26,8 @@ private:
         float drag;
         float angularDrag;
     };
+
+    explicit HeldWeaponState(Game::Core::PhysicalEntity2D& weapon);
 
     void SetHeld(bool isHeld) const;
 

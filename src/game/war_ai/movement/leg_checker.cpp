@@ -64,7 +64,9 @@ void LegChecker::OnPhysicsStep() {
     if (!ClaimStep()) return;
 
     _lastLook.reset();
-    if (!AiController::Instance()->IsStartWar()) return;
+    // The demonstration scenes have characters, but no war.
+    const Ref<AiController> ai = AiController::TryInstance();
+    if (!ai || !ai->IsStartWar()) return;
     if (!_humonoidController || !_humonoidController->IsWorking()) return;
     if (!_humonoidController->AnyLimbTouchingGround()) return;
     if (const Ref<engine::RigidBody> torso = TorsoBody(_humonoidController)) Check(*torso);

@@ -22,6 +22,8 @@ void ToolExtraDamage::OnContactBegin(const engine::Contact& contact) {
 
 void ToolExtraDamage::OnTriggerBegin(Ref<engine::Collider> other) {
     if (_isCooldown || !applyOnTriggers || !other) return;
+    // A helper zone is no part of the thing that carries it.
+    if (other->Object().Layer() == engine::Layers::kIgnoreRaycast) return;
     TryDamage(other, _tool ? engine::Length(_tool->Velocity()) : 0.0f, other->ClosestPoint(Position()));
 }
 
