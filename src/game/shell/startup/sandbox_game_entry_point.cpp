@@ -38,9 +38,11 @@
 
 namespace {
 
-template <typename T>
-void Append(RouterList& routers) {
-    routers.push_back(std::make_unique<T>());
+template <typename... Router>
+RouterList Make() {
+    RouterList routers;
+    (routers.push_back(std::make_unique<Router>()), ...);
+    return routers;
 }
 
 }  // namespace
@@ -49,83 +51,11 @@ void Append(RouterList& routers) {
 // publishes it; UiItemRouter makes the inventory buttons, ToolUiRouter the tools and EventRouter the event tiles for
 // the routers after them. It is also the order of the per-frame actions.
 RouterList SandboxGameEntryPoint::Routers() {
-    RouterList routers;
-
-    Append<UpdateRouter>(routers);
-
-    Append<ClearSaveRouter>(routers);
-
-    Append<LibraryItemRouter>(routers);
-
-    Append<GravityRouter>(routers);
-
-    Append<CameraRouter>(routers);
-
-    Append<ConnectionRouter>(routers);
-
-    Append<FirebaseRouter>(routers);
-
-    Append<ToolRouter>(routers);
-
-    Append<RagdollBalanceRouter>(routers);
-
-    Append<BloodColorRouter>(routers);
-
-    Append<GlobalConfigRouter>(routers);
-
-    Append<OptimizationRouter>(routers);
-
-    Append<FactoryRouter>(routers);
-
-    Append<InventoryRouter>(routers);
-
-    Append<UiItemRouter>(routers);
-
-    Append<TabRouter>(routers);
-
-    Append<ToolUiRouter>(routers);
-
-    Append<PushNotificationRouter>(routers);
-
-    Append<AlarmNotificationRouter>(routers);
-
-    Append<EducationRouter>(routers);
-
-    Append<AnimationRecorderRouter>(routers);
-
-    Append<EventRouter>(routers);
-
-    Append<SwipeMenuRouter>(routers);
-
-    Append<AdRouter>(routers);
-
-    Append<DragDropRouter>(routers);
-
-    Append<ItemRouter>(routers);
-
-    Append<BloodRouter>(routers);
-
-    Append<AiRouter>(routers);
-
-    Append<SootRouter>(routers);
-
-    Append<ExtraActivateButtonRouter>(routers);
-
-    Append<ExtraFreezeButtonRouter>(routers);
-
-    Append<BombRouter>(routers);
-
-    Append<VibrationRouter>(routers);
-
-    Append<FreezeRouter>(routers);
-
-    Append<DestroyRouter>(routers);
-
-    Append<MoveBlocksRouter>(routers);
-
-    Append<BoomRouter>(routers);
-
-    Append<SyringeRouter>(routers);
-
-    return routers;
+    return Make<UpdateRouter, ClearSaveRouter, LibraryItemRouter, GravityRouter, CameraRouter, ConnectionRouter,
+                FirebaseRouter, ToolRouter, RagdollBalanceRouter, BloodColorRouter, GlobalConfigRouter,
+                OptimizationRouter, FactoryRouter, InventoryRouter, UiItemRouter, TabRouter, ToolUiRouter,
+                PushNotificationRouter, AlarmNotificationRouter, EducationRouter, AnimationRecorderRouter, EventRouter,
+                SwipeMenuRouter, AdRouter, DragDropRouter, ItemRouter, BloodRouter, AiRouter, SootRouter,
+                ExtraActivateButtonRouter, ExtraFreezeButtonRouter, BombRouter, VibrationRouter, FreezeRouter,
+                DestroyRouter, MoveBlocksRouter, BoomRouter, SyringeRouter>();
 }
