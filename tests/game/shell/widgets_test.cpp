@@ -121,13 +121,16 @@ TEST_F(WidgetsTest, APopupCameraBorrowsItsSourceUntilItIsDestroyed) {
     EXPECT_FALSE(camera.TargetTexture || image.Texture);
 }
 
-TEST_F(WidgetsTest, OnlyTheFirstSevenSamplesAnnounceALowFrameRate) {
+TEST_F(WidgetsTest, TheFrameRateCountsDrawingsAndOnlyTheFirstSevenSamplesAnnounceALowOne) {
     auto& monitor = engine::CreateObject("Monitor").Add<FPSController>();
     int warnings = 0;
     monitor.LowFPS.Add([&] { ++warnings; });
-    for (int i = 0; i < 400; ++i) app.RunFrame({.RealSeconds = 1.0f / 30.0f});
+    for (int i = 0; i < 200; ++i) {
+        app.RunFrame();
+        app.RunFrame({.Draw = [] {}});
+    }
     EXPECT_NEAR(monitor.FPS(), 30.0f, 0.01f);
-    EXPECT_EQ(warnings, 7);
+    EXPECT_EQ(warnings, 6) << "the first sample is taken before anything is drawn";
 }
 
 }  // namespace

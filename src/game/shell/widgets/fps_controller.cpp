@@ -10,22 +10,6 @@ constexpr float kWatchedSamples = 7.0f;
 constexpr Vec2 kLabelPosition{10.0f, 10.0f};
 constexpr float kLabelHeight = 20.0f;
 
-// A slow display runs several frames of the game for each picture, and it is the pictures that the player counts.
-class DrawClock : public engine::System {
-public:
-    float Interval() const { return _interval > 0.0f ? _interval : Time::RealDelta(); }
-
-    void DrawOverlay(engine::OverlayPainter& /*painter*/) override {
-        const double now = engine::State<engine::Clock>().Real;
-        if (_lastDrawn) _interval = static_cast<float>(now - *_lastDrawn);
-        _lastDrawn = now;
-    }
-
-private:
-    std::optional<double> _lastDrawn;
-    float _interval = 0.0f;
-};
-
 }  // namespace
 
 void FPSController::OnCreateInstance() { engine::KeepAcrossScenes(Object()); }
@@ -38,7 +22,7 @@ void FPSController::OnLateFrame() {
 
 Routine FPSController::SampleRoutine() {
     while (true) {
-        if (const float interval = engine::State<DrawClock>().Interval(); interval > 0.0f) {
+        if (const float interval = Time::DrawInterval(); interval > 0.0f) {
             _fps = 1.0f / interval;
             if (_fps < kLowFps && _amount < kWatchedSamples) LowFPS.Raise();
             _amount += 1.0f;
