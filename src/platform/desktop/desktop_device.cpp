@@ -15,6 +15,7 @@ namespace platform {
 namespace {
 
 constexpr long kBytesPerMb = 1 << 20;
+constexpr int kPhoneCoresPerCore = 2;
 
 constexpr std::pair<std::string_view, std::string_view> kLanguages[] = {
     {"", "English"},   {"C", "English"},     {"POSIX", "English"}, {"ar", "Arabic"},  {"de", "German"},
@@ -45,10 +46,11 @@ std::string_view LanguageOfLocale(std::string_view locale) {
     return "Unknown";
 }
 
-DesktopDevice::DesktopDevice() {
+DesktopDevice::DesktopDevice(unsigned cores) {
     MemoryMb = static_cast<int>(std::max(0L, sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE) / kBytesPerMb);
-    ProcessorCount = static_cast<int>(std::max(0L, sysconf(_SC_NPROCESSORS_ONLN)));
-    // The game takes a coarse screen for a sign of a cheap phone. Nearly every monitor is that coarse.
+    // The game judges a device as it would a phone, where four cores or a coarse screen are signs of a cheap one. Here
+    // they are ordinary, so cores are reported by what they are worth, and the screen's density not at all.
+    ProcessorCount = static_cast<int>(cores) * kPhoneCoresPerCore;
     Dpi = 0.0f;
     Model = engine::Trimmed(engine::ReadWholeFile("/sys/class/dmi/id/product_name").value_or("Linux desktop"));
     Language = LanguageOfLocale(UserLocale());

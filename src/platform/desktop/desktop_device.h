@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <thread>
 
 #include "platform/device.h"
 
@@ -9,7 +10,7 @@ namespace platform {
 // The Linux machine that the game really runs on.
 class DesktopDevice : public HostDevice {
 public:
-    DesktopDevice();
+    explicit DesktopDevice(unsigned cores = std::thread::hardware_concurrency());
 
     Instant Now() const override { return SystemNow(); }
     void OpenLink(const std::string& url) override;

@@ -3,7 +3,8 @@
 #include "game/effects/optimization/optimization_controller.h"
 #include "game/effects/pieces/piece_view.h"
 #include "gameplay/effects/effects_test.h"
-#include "platform/device.h"
+#include "platform/desktop/desktop_device.h"
+#include "platform/service.h"
 
 namespace {
 
@@ -48,13 +49,17 @@ TEST_F(ScreenEffectsTest, ThePixelLayerIsDrawnInSixteenthsOfAUnitAtAnyZoom) {
     }
 }
 
-TEST_F(ScreenEffectsTest, OneWeaknessDoesNotMakeADeviceLowEnd) {
-    options.BeforeScene = [] {
-        platform::Device().ProcessorCount = 4;
-        platform::Device().Dpi = 0.0f;
-    };
-    Play();
-    EXPECT_FALSE(OptimizationController::Instance()->IsLowFpsSession());
+TEST_F(ScreenEffectsTest, ASmallWindowMakesOnlyAWeakDesktopLowEnd) {
+    options.Game.Width = 1280;
+    options.Game.Height = 720;
+    for (const unsigned cores : {4, 2}) {
+        options.BeforeScene = [cores] {
+            platform::Install<platform::HostDevice, platform::DesktopDevice>(cores).MemoryMb = 8192;
+        };
+        Play();
+        EXPECT_EQ(OptimizationController::Instance()->IsLowFpsSession(), cores == 2);
+        Quit();
+    }
 }
 
 TEST_F(ScreenEffectsTest, ALowEndDeviceGetsNoBloomNoPiecesNoOrgansAndFiveCharacters) {
