@@ -42,11 +42,11 @@ void Dress(const ui::Button& button, const ButtonLook& look) {
     button.Face->GetInChildren<ui::Label>()->SetText(look.caption);
 }
 
-// Beside the event carousel, or below it on a screen too narrow for both.
+// Beside the event carousel and clear of the banner, or below the carousel on a screen too narrow for both.
 Vec2 HomeOnScreen(float width) {
     const float carouselRight = (width + screen::kEventCarousel.Size.x) / 2.0f;
     const float panelLeft = width + screen::kRecorder.Position.x - screen::kRecorder.Size.x;
-    const float drop = panelLeft < carouselRight ? screen::kEventCarousel.Size.y + theme::kGap : 0.0f;
+    const float drop = panelLeft < carouselRight ? screen::kEventCarousel.Size.y + theme::kGap : BannerHeight();
     return screen::kRecorder.Position + engine::kDown * drop;
 }
 
@@ -85,8 +85,10 @@ void RecorderLooks::ShowPhase(Phase phase) {
 
 void RecorderLooks::FitToScreen() {
     const Vec2 size = Box().ParentBox()->Size();
-    if (std::exchange(_screenSize, size) == size) return;
-    if (!_home || _home == Box().AnchoredPosition) _home = Box().AnchoredPosition = HomeOnScreen(size.x);
+    const Vec2 home = HomeOnScreen(size.x);
+    if (std::exchange(_screenSize, size) == size && _home == home) return;
+    if (!_home || _home == Box().AnchoredPosition) Box().AnchoredPosition = home;
+    _home = home;
     Grabber->ClampToParent();
 }
 

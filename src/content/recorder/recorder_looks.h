@@ -35,7 +35,7 @@ private:
     std::optional<Phase> _shownPhase;
     std::optional<bool> _shownConnected;
     Vec2 _screenSize{};
-    // Where the panel was last put by the screen's shape. Once the player has dragged it away, it stays there.
+    // Where the screen's shape puts the panel. Once the player has dragged it away, it stays there.
     std::optional<Vec2> _home;
 };
 

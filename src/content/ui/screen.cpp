@@ -7,7 +7,9 @@
 #include "game/interaction/clearing/clear_all.h"
 #include "game/interaction/parameters/quick_buttons.h"
 #include "game/interaction/tools/tool_ui_window.h"
+#include "game/shell/config/global_config_controller.h"
 #include "game/shell/widgets/ui_view.h"
+#include "platform/ads.h"
 
 namespace content {
 namespace {
@@ -29,9 +31,19 @@ constexpr ToolKind kTools[] = {
     {ToolModeType::Activate, "Activate Tool", "tools/activate"},
 };
 
+class BelowBanner : public ui::Element {
+    void OnLateFrame() override {
+        const float drop = BannerHeight();
+        Box().AnchoredPosition.y -= drop - std::exchange(_drop, drop);
+    }
+
+    float _drop = 0.0f;
+};
+
 void AddToolPanel(SceneObject& canvas) {
     SceneObject& panel = kit::AddBox(canvas, "Tool Panel");
     panel.Add<ToolUiWindow>();
+    KeepBelowBanner(panel);
 
     ui::Button& current = kit::AddIconButton(panel, "Tool Button", kTools[0].icon, screen::kToolButton);
     SoundOnClick(current);
@@ -54,6 +66,7 @@ void AddClearButton(SceneObject& canvas) {
     ui::Button& button = kit::AddIconButton(canvas, "Clear Button", "actions/clear", screen::kClearButton);
     button.Object().Add<ClearAllView>().Button = button;
     button.Object().Add<ClearAllWindow>();
+    KeepBelowBanner(button.Object());
 }
 
 template <typename Window>
@@ -87,6 +100,10 @@ void AddScreen() {
 }
 
 SceneObject& MainInterface() { return engine::Find<UIView>(Inactive::Include)->Object(); }
+
+float BannerHeight() { return LiveConfig().BannersEnabled ? platform::kStandardBannerSize.y : 0.0f; }
+
+void KeepBelowBanner(SceneObject& box) { box.Add<BelowBanner>(); }
 
 void SoundOnClick(ui::Button& button, std::string_view sound) {
     button.Clicked.Add([profile = FindSound(sound)] {

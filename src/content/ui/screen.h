@@ -41,6 +41,10 @@ void AddScreen();
 
 // The canvas that the recorder hides, for the panels of features that are added after AddScreen.
 SceneObject& MainInterface();
+// How much of the top right corner belongs to the ad banner: nothing unless banners are switched on.
+float BannerHeight();
+// Keeps a box that hangs from that corner lower by as much.
+void KeepBelowBanner(SceneObject& box);
 // Gives a button a sound, such as "interface/click".
 void SoundOnClick(ui::Button& button, std::string_view sound = "interface/click");
 

@@ -22,6 +22,7 @@ constexpr Vec2 kZoneCenter{0.0f, -0.2f};
 
 void AddWarButton(SceneObject& canvas) {
     SceneObject& window = kit::AddBox(canvas, "War Window", screen::kWarButton);
+    KeepBelowBanner(window);
     ui::Button& button = kit::AddIconButton(window, "War Button", "actions/war");
     SoundOnClick(button);
     window.Add<WarButton>()._button = button;

@@ -1,3 +1,4 @@
+#include "engine/ui/ui.h"
 #include "game/services/remote_config/firebase_remote_config_manager.h"
 #include "game/shell/save/sdk_mediator.h"
 #include "gameplay/services/services_test.h"
@@ -60,6 +61,17 @@ TEST_F(AdsTest, TheBannerHidesWhileTheEventPanelIsOpen) {
     EXPECT_FALSE(IsShown("Fullscreen Ad")) << "the event is locked";
     Play().TapUi("Close Events Button");
     EXPECT_TRUE(IsShown("Banner Ad"));
+}
+
+TEST_F(AdsTest, TheBannerCoversNoButton) {
+    StartWithAds(R"({"BannersEnabled": true})");
+    ASSERT_TRUE(Await([] { return IsShown("Banner Ad"); }));
+    Play().Frames(2);
+    const engine::Rect banner = engine::FindObject("Banner Ad")->Get<ui::Box>()->ScreenRect();
+    for (const Ref<ui::Button>& button : engine::FindAll<ui::Button>()) {
+        if (!Play().CanReach(button->Object())) continue;
+        EXPECT_FALSE(banner.Overlaps(button->Get<ui::Box>()->ScreenRect())) << button->Name();
+    }
 }
 
 TEST_F(AdsTest, ReturningAfterTheDelayShowsAnAdAtOnceUpToTheCount) {
