@@ -5,6 +5,8 @@
 #include "app/frame_pacer.h"
 #include "app/game_run.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/core/asset_failure.h"
+#include "engine/core/resources.h"
 #include "engine/input/event_pump.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
@@ -53,6 +55,7 @@ void Play(const app::Options& options) {
                     {.RealSeconds = batch.RealSecondsEach, .Draw = left == 1 ? draw : std::function<void()>()});
             }
         }
+        if (const auto& failure = engine::FirstAssetFailure()) throw engine::AssetError(*failure);
     }
 }
 

@@ -12,6 +12,12 @@ TEST(CommandLine, WhatCannotStartSaysWhyInOneLine) {
     const TempFolder stray;
     stray.Write("assets/README", "");
     std::filesystem::copy(game, stray / "game");
+    // An item's picture is first needed while the routers start, where errors are caught.
+    const TempFolder damaged;
+    std::filesystem::copy(engine::Resources::FilePath(""), damaged / "assets",
+                          std::filesystem::copy_options::recursive);
+    damaged.Write("assets/sprites/guns/pistol.xpm", "not a picture");
+    std::filesystem::copy(game, damaged / "game");
     const std::string offscreen = "SDL_VIDEODRIVER=offscreen ";
 
     const std::pair<std::string, const char*> cases[] = {
@@ -21,6 +27,7 @@ TEST(CommandLine, WhatCannotStartSaysWhyInOneLine) {
         {game + " --network maybe", "maybe"},
         {offscreen + game + " --scene Attic", "Attic"},
         {offscreen + (stray / "game").string(), "assets/"},
+        {offscreen + (damaged / "game").string(), "pistol.xpm"},
     };
     for (const auto& [command, culprit] : cases) {
         Process process(command + " --data-dir data");

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/core/asset_failure.h"
 #include "engine/core/log.h"
+#include "engine/core/resources.h"
 #include "engine/core/state.h"
 
 namespace engine {
@@ -14,11 +16,15 @@ namespace {
 struct UncaughtErrors {
     int count = 0;
     std::string first;
+    std::optional<std::string> firstOfAnAsset;
 };
 
-std::string CurrentErrorText() {
+std::string NoteCurrentError(UncaughtErrors& errors) {
     try {
         throw;
+    } catch (const AssetError& error) {
+        if (!errors.firstOfAnAsset) errors.firstOfAnAsset = error.what();
+        return error.what();
     } catch (const std::exception& error) {
         return error.what();
     } catch (...) {
@@ -37,8 +43,8 @@ std::string ClassName(const std::type_info& type) {
 }
 
 void ReportUncaught(const std::type_info& source) {
-    const std::string text = fmt::format("Uncaught error in {}: {}", ClassName(source), CurrentErrorText());
     auto& errors = State<UncaughtErrors>();
+    const std::string text = fmt::format("Uncaught error in {}: {}", ClassName(source), NoteCurrentError(errors));
     if (errors.count++ == 0) errors.first = text;
     Log::Error("{}", text);
 }
@@ -46,5 +52,7 @@ void ReportUncaught(const std::type_info& source) {
 int UncaughtErrorCount() { return State<UncaughtErrors>().count; }
 
 const std::string& FirstUncaughtError() { return State<UncaughtErrors>().first; }
+
+const std::optional<std::string>& FirstAssetFailure() { return State<UncaughtErrors>().firstOfAnAsset; }
 
 }  // namespace engine

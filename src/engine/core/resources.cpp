@@ -16,7 +16,14 @@ struct Entry {
 
     Asset* Filled() {
         // Taken first, so that assets that name each other do not recurse.
-        if (const auto pending = std::exchange(fill, nullptr)) pending();
+        auto pending = std::exchange(fill, nullptr);
+        try {
+            if (pending) pending();
+        } catch (...) {
+            // The next load must not pass a half-filled asset off as a good one.
+            fill = std::move(pending);
+            throw;
+        }
         return asset.get();
     }
 };
