@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void Routine::await_suspend(Handle caller) const { caller.promise().run->Enter(_handle); }
+void Routine::await_suspend(Handle caller) const {
+    if (!_handle.done()) caller.promise().run->Enter(_handle);
+}
 
 void Routine::await_resume() const {
     if (_handle && _handle.promise().error) std::rethrow_exception(_handle.promise().error);

@@ -91,7 +91,12 @@ void RoutineScheduler::Resume(RoutinePhase phase) {
 }
 
 void RoutineScheduler::Sweep() {
-    std::erase_if(_runs, [](const auto& run) { return run->IsOver(); });
+    // Freed only once the list is whole again: the destructor of a routine's local may start another.
+    std::vector<std::unique_ptr<RoutineRun>> over;
+    for (std::unique_ptr<RoutineRun>& run : _runs) {
+        if (run->IsOver()) over.push_back(std::move(run));
+    }
+    std::erase(_runs, nullptr);
 }
 
 }  // namespace engine

@@ -48,10 +48,10 @@ void Scene::LoadNow(const std::string& name) {
     _isBuilding = false;
 
     std::vector<Ref<Component>> created;
-    for (SceneObject* root : _roots) {
-        root->_isDormant = false;
-        root->UpdateActivity(created);
-    }
+    // Not the roots alone: the builder may have given one a parent.
+    const std::vector<Ref<SceneObject>> objects = Objects();
+    for (const Ref<SceneObject>& object : objects) object->_isDormant = false;
+    for (const Ref<SceneObject>& object : objects) object->UpdateActivity(created);
     for (const Ref<Component>& component : created) {
         if (component) component->SyncLifecycle();
     }

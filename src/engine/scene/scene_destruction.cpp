@@ -91,8 +91,9 @@ void Scene::FreeDestroyed() {
     for (const std::unique_ptr<Component>& component : _deadComponents) {
         std::erase_if(component->Object()._components, [](const SceneObject::Slot& slot) { return !slot.component; });
     }
-    _deadComponents.clear();
-    _deadObjects.clear();
+    // Taken out first: what a destructor destroys waits for the next frame.
+    const auto objects = std::exchange(_deadObjects, {});
+    const auto components = std::exchange(_deadComponents, {});
 }
 
 void Destroy(Ref<SceneObject> object, float delay) {

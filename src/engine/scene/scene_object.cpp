@@ -49,6 +49,7 @@ void SceneObject::SetParent(Ref<SceneObject> parent, Keep keep) {
     const float depth = Depth();
     Unlink();
     Link(parent);
+    if (!_isActive && Scene::Current()._isBuilding) _isDormant = true;
     NotifySubtree(ObjectChange::Parent);
     if (keep == Keep::WorldPose) {
         SetPose(world.Origin, angle);
@@ -72,6 +73,7 @@ SceneObject& SceneObject::AddChild(std::string name, Vec2 localPosition) {
     child._layer = _layer;
     child._isPrototype = _isPrototype;
     child._isActive = _isActive;
+    child._isDying = _isDying;
     child._isWorldStale = true;
     child.Link(this);
     child.SetLocalPosition(localPosition);

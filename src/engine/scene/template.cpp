@@ -5,6 +5,27 @@
 namespace engine {
 namespace {
 
+// Counts the builders on the stack, so that templates that need one another give an error and not an overflow.
+class BuildScope {
+public:
+    explicit BuildScope(const Template& built) {
+        if (_depth == kMaxDepth) throw std::logic_error("The template \"" + built.Name + "\" is built from itself");
+        ++_depth;
+    }
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+    ~BuildScope() { --_depth; }
+
+private:
+    static constexpr int kMaxDepth = 32;
+
+    struct Depth {
+        int value = 0;
+    };
+
+    int& _depth = State<Depth>().value;
+};
+
 // Children are paired by name, in order: the model may have lost or gained some since it was made.
 void CopyPoses(const SceneObject& model, SceneObject& copy) {
     copy.SetLocalPose(model.LocalPosition(), model.LocalAngle(), model.LocalScale());
@@ -21,6 +42,7 @@ void CopyPoses(const SceneObject& model, SceneObject& copy) {
 }  // namespace
 
 SceneObject& Template::BuildDormant(bool isPrototype) const {
+    const BuildScope scope(*this);
     Scene& scene = Scene::Current();
     SceneObject& root = scene.Allocate(Name);
     root._isDormant = true;
@@ -42,7 +64,7 @@ SceneObject& Template::Prototype() const {
 }
 
 SceneObject& Template::Instantiate(const Placement& placement, const SceneObject* model) const {
-    SceneObject& root = BuildDormant(false);
+    SceneObject& root = BuildDormant(placement.Parent && placement.Parent->IsPrototype());
     if (model) CopyPoses(*model, root);
     root.Name = (model ? model->Name : root.Name) + "(Clone)";
     root.SetParent(placement.Parent, Keep::LocalPose);

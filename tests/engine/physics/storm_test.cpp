@@ -10,10 +10,12 @@ constexpr int kFrames = 300;
 constexpr int kCallsPerFrame = 8;
 constexpr std::size_t kMaxObjects = 16;
 
-// Random calls of every kind, sound and unsound, from the frame and from inside the physics hooks.
+// Random calls of every kind, sound and unsound, from the frame and from inside the hooks of physics and of a lifetime.
 class Storm {
 public:
-    void Blow();
+    void Blow() { Strike(AnyObject()); }
+    // Aims at the object's own family, which is what a hook can most easily break.
+    void BlowAround(SceneObject& object);
     // Hooks make calls that raise hooks; the budget keeps that finite.
     void Refill() { _budget = 3 * kCallsPerFrame; }
     void Calm() { _budget = 0; }
@@ -24,7 +26,8 @@ private:
     static bool Flag() { return Random::Chance(0.5f); }
     Ref<SceneObject> AnyObject() const;
 
-    void Create();
+    void Strike(Ref<SceneObject> object);
+    void Create(Ref<SceneObject> parent);
     static void AddCollider(SceneObject& object);
     static void AddJoint(SceneObject& object, SceneObject& other);
     static void Rearrange(SceneObject& object, SceneObject& other);
@@ -37,6 +40,11 @@ private:
 
 class StormChaser : public Component {
 public:
+    void OnCreate() override { State<Storm>().Blow(); }
+    void OnEnable() override { State<Storm>().Blow(); }
+    void OnStart() override { State<Storm>().Blow(); }
+    void OnDisable() override { State<Storm>().BlowAround(Object()); }
+    void OnDestroy() override { State<Storm>().BlowAround(Object()); }
     void OnContactBegin(const Contact& /*contact*/) override { State<Storm>().Blow(); }
     void OnContactEnd(const Contact& /*contact*/) override { State<Storm>().Blow(); }
     void OnTriggerBegin(Ref<Collider> /*other*/) override { State<Storm>().Blow(); }
@@ -54,12 +62,18 @@ Ref<SceneObject> Storm::AnyObject() const {
     return _objects.empty() ? nullptr : _objects[Random::Range(0, static_cast<int>(_objects.size()))];
 }
 
-void Storm::Blow() {
+void Storm::BlowAround(SceneObject& object) {
+    const std::vector<Ref<SceneObject>> family = object.Root().Subtree();
+    for (int call = 0; call < 3; ++call) Strike(family[Random::Range(0, static_cast<int>(family.size()))]);
+}
+
+void Storm::Strike(Ref<SceneObject> object) {
     if (_budget-- <= 0) return;
     EraseDestroyed(_objects);
-    const Ref<SceneObject> object = AnyObject();
     const Ref<SceneObject> other = AnyObject();
-    if (!object || (_objects.size() < kMaxObjects && Random::Chance(0.2f))) return Create();
+    if (!object || !other || (_objects.size() < kMaxObjects && Random::Chance(0.2f))) {
+        return Create(Random::Chance(0.3f) ? object : nullptr);
+    }
     const Ref<RigidBody> body = object->Get<RigidBody>();
     const Ref<Collider> collider = object->Get<Collider>();
     switch (Random::Range(0, 6)) {
@@ -72,13 +86,14 @@ void Storm::Blow() {
     }
 }
 
-void Storm::Create() {
-    SceneObject& object = CreateObject("Debris");
+void Storm::Create(Ref<SceneObject> parent) {
+    SceneObject& object = parent ? parent->AddChild("Debris") : CreateObject("Debris");
     object.SetPosition(Point() * 3.0f + Vec2(0.0f, 9.0f));
+    _objects.emplace_back(object);
     object.Add<StormChaser>();
+    if (object.IsDestroyed()) return;
     object.Add<RigidBody>().SetInterpolation(Interpolation::Interpolate);
     AddCollider(object);
-    _objects.emplace_back(object);
 }
 
 void Storm::AddCollider(SceneObject& object) {

@@ -13,6 +13,7 @@ public:
     explicit Probe(Trace& trace) : _trace(trace) {}
 
     std::function<void()> onFrame;
+    std::function<void()> onDestroy;
 
     Routine Waits() {
         Note("routine");
@@ -37,7 +38,10 @@ private:
     }
     void OnLateFrame() override { Note("late"); }
     void OnDisable() override { Note("disable"); }
-    void OnDestroy() override { Note("destroy"); }
+    void OnDestroy() override {
+        Note("destroy");
+        if (onDestroy) onDestroy();
+    }
 
     Trace& _trace;
 };
@@ -117,6 +121,36 @@ TEST_F(Lifecycle, ASceneChangeKeepsOnlyPersistentObjects) {
     EXPECT_THROW(Scene::Current().Load("Nowhere"), std::invalid_argument);
 }
 
+TEST_F(Lifecycle, WhateverASceneBuilderRearrangesWakesWithTheRest) {
+    Scene::Current().Define("Room", [&] {
+        SceneObject& shelf = CreateObject("shelf");
+        CreateObject("adopted").Add<Probe>(trace).Object().SetParent(shelf);
+        shelf.AddChild("freed").Add<Probe>(trace).Object().SetParent(nullptr);
+        trace.emplace_back("built");
+    });
+    Scene::Current().Load("Room");
+    EXPECT_EQ(Take(), (Trace{"built", "adopted create", "adopted enable", "freed create", "freed enable"}));
+}
+
+TEST_F(Lifecycle, APrototypeMayHoldOtherTemplatesButNotItself) {
+    DefineTemplate("wheel", [&](SceneObject& root) { root.Add<Probe>(trace); });
+    DefineTemplate("cart",
+                   [](SceneObject& root) { Resources::Require<Template>("wheel")->Instantiate({.Parent = root}); });
+    DefineTemplate("knot", [](SceneObject&) { Resources::Require<Template>("knot")->Prototype(); });
+    EXPECT_THROW(Resources::Require<Template>("knot")->Instantiate(), std::logic_error);
+    EXPECT_TRUE(Resources::Require<Template>("cart")->Prototype().GetInChildren<Probe>());
+    EXPECT_TRUE(Scene::Current().Roots().empty());
+    EXPECT_TRUE(trace.empty());
+}
+
+TEST_F(Lifecycle, NothingAliveCanBePutIntoAnObjectThatIsBeingDestroyed) {
+    const Ref<Probe> bystander = CreateObject("bystander").Add<Probe>(trace);
+    Probe& doomed = CreateObject("doomed").Add<Probe>(trace);
+    doomed.onDestroy = [&] { bystander->Object().SetParent(doomed.Object().AddChild("late")); };
+    DestroyNow(doomed.Object());
+    EXPECT_TRUE(bystander && bystander->IsActiveAndEnabled());
+}
+
 TEST_F(Lifecycle, ReparentingUnderAMirrorKeepsTheWorldPoseAndBadPosesAreRefused) {
     SceneObject& parent = CreateObject("parent");
     parent.SetLocalPose({3, 1}, 30, {-2, 2});
@@ -184,6 +218,30 @@ TEST_F(Lifecycle, RoutinesOutliveDisablingButNotTheirHostOrTheirOwner) {
         EXPECT_FALSE(handle.IsRunning());
         EXPECT_EQ(ticks.use_count(), 1) << "the routine's frame is freed";
     }
+}
+
+// Runs the farewell when the routine's frame is freed, and awaits a routine that has ended already.
+Routine Linger(std::shared_ptr<void> /*farewell*/, Routine part) {
+    co_await part;
+    co_await part;
+    co_await Seconds(100);
+}
+
+Routine Blink() { co_await NextFrame(); }
+
+TEST_F(Lifecycle, ARoutineThatIsBeingFreedMayStartOthers) {
+    auto& host = CreateObject("host").Add<Component>();
+    Counter counter;
+    const auto ticks = std::make_shared<int>();
+    std::shared_ptr<void> farewell(nullptr, [&](void*) {
+        for (int i = 0; i < 50; ++i) host.StartRoutine(counter.Forever(ticks));
+    });
+    RoutineHandle lingering = host.StartRoutine(Linger(std::move(farewell), Blink()));
+    RunFrames(2);
+    EXPECT_TRUE(lingering.IsRunning());
+    lingering.Stop();
+    RunFrames(2);
+    EXPECT_EQ(*ticks, 100);
 }
 
 Routine FailAfterRealSecond() {
