@@ -73,8 +73,9 @@ void ToolEntity::Extracte(Ref<Collider> /*other*/) {
 
 void ToolEntity::IgnoreCollision(Ref<Collider> other) const { engine::physics::IgnoreCollision(collider, other, true); }
 
+// A held tool passes through characters until it is let go, its holder above all.
 void ToolEntity::UnignoreCollision(Ref<Collider> other) const {
-    engine::physics::IgnoreCollision(collider, other, false);
+    if (!_isHeld) engine::physics::IgnoreCollision(collider, other, false);
 }
 
 bool ToolEntity::HasJoint() const { return static_cast<bool>(_joint); }
