@@ -33,7 +33,8 @@ Entity& AddBlock(SceneObject& root, const BlockKind& kind) {
     root.Add<engine::RigidBody>();
     root.Add<engine::BoxCollider>(kind.size, kind.center);
     auto& block = AddEntity<Entity>(root, kind.substance);
-    block.piecesPrefab = Resources::Load<engine::Template>("Pieces/" + std::string(kind.pieces));
+    if (!kind.pieces.empty())
+        block.piecesPrefab = Resources::Require<engine::Template>("Pieces/" + std::string(kind.pieces));
     root.Add<BlockView>();
     return block;
 }

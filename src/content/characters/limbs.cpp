@@ -89,6 +89,7 @@ constexpr float kBreakForce = 22000.0f;
 // The limbs turn as fast at any size: a smaller one could not hold itself up, and a larger one would catapult itself.
 constexpr Vec2 kScaleRange{0.6f, 3.0f};
 constexpr float kBoneSpeed = 15.0f;
+constexpr float kSecondsBetweenWounds = 0.25f;
 constexpr Vec2 kFist{0.0f, -0.25f};
 
 Ref<engine::Sprite> LimbSprite(const LimbShape& shape, std::string_view look) {
@@ -101,6 +102,7 @@ void AddFlesh(SceneObject& limb, const LimbShape& shape) {
     auto& flesh =
         AddEntity<Flesh>(limb, {.Material = shape.material, .Mass = shape.mass, .HitPoints = shape.hitPoints});
     AddStains(flesh);
+    flesh.hitCooldown = kSecondsBetweenWounds;
     flesh.boneVel = kBoneSpeed;
     flesh.bone = AddBone(limb, shape.bone, {0.0f, shape.boxOffset});
 }

@@ -3,6 +3,10 @@
 namespace content {
 namespace {
 
+// Just enough to make one hit of a landing on two blocks. The usual pause, started by a harmless knock, would swallow
+// the blow that follows it.
+constexpr float kRestOfStepSeconds = 0.01f;
+
 struct ParameterIcon {
     const char* resource;
     const char* icon;
@@ -38,6 +42,7 @@ engine::PolygonCollider& AddMirrorableBox(SceneObject& object, Vec2 size, Vec2 c
 
 void SetSubstance(Game::Core::PhysicalEntity2D& entity, const Substance& substance) {
     entity.Material = LoadMaterial(substance.Material);
+    entity.hitCooldown = kRestOfStepSeconds;
     entity.Volume = substance.Mass ? *substance.Mass / entity.Material->Density : substance.Volume;
     if (substance.HitPoints)
         entity.HpMultiplier = *substance.HitPoints / (entity.Material->BaseHPPerUnit * entity.Volume);

@@ -62,7 +62,10 @@ constexpr SolidKind kSolids[] = {
 // A fall of 3 units ends at 11 units a second.
 constexpr float kHarmlessSpeed = 12.0f;
 // A contact is seen and heard only when it counts as damage, so a harmless knock deals an amount too small to register.
+// It is also what shatters a fallen lever where it lands.
 constexpr float kKnockFactor = 1e-7f;
+// Between two knocks against the same thing, as when sliding along it.
+constexpr float kKnockSeconds = 0.2f;
 constexpr float kDamagePerSpeed = 0.1f;
 
 std::string PathOf(std::string_view name) { return "Materials/Physical/" + std::string(name); }
@@ -76,6 +79,7 @@ void FillSolid(MaterialDefinition& material, const SolidKind& kind) {
     material.AngularDrag = kind.angularDrag;
     material.extraDamageTool = kind.tool;
 
+    material.PerColliderCooldown = kKnockSeconds;
     material.MinDamage = kKnockFactor * kind.knockSpeed * kDamagePerSpeed;
     if (kind.breakSpeed == kNever) {
         material.VelocityCurve = engine::Curve::Constant(kKnockFactor);

@@ -75,6 +75,51 @@ TEST_F(BlocksTest, GlassThrownAtTheFloorByHandShatters) {
     EXPECT_FALSE(glass);
 }
 
+TEST_F(BlocksTest, AHarmlessKnockDoesNotShieldABlockFromTheBlowThatFollows) {
+    const auto glass = SpawnLoose("Glass", {25.5f, kFloor + 3.5f});
+    // It grazes the ground at a harmless speed, and is then thrown at the wall.
+    glass->Object().SetPose({28.0f, kFloor + 0.7f}, 0.0f);
+    glass->Body->SetVelocity({0.0f, -6.0f});
+    Play().Wait(0.08f);
+    glass->Body->SetVelocity({20.0f, 4.0f});
+    Play().Wait(0.5f);
+    EXPECT_FALSE(glass);
+}
+
+TEST_F(BlocksTest, ObsidianIgnoresBulletsAndBlastsThatHarmSteel) {
+    for (const std::string_view item : {"Obsidian", "Steel"}) {
+        SCOPED_TRACE(item);
+        const auto block = Spawn(item, {2.5f, kFloor + 0.5f});
+        const auto gun = Spawn("Machine Gun", {-1.0f, kFloor + 0.5f});
+        Play().Wait(0.5f);
+        Use(ToolModeType::Activate, gun->Position());
+        Play().Wait(0.3f);
+        Use(ToolModeType::Delete, gun->Position());
+        Play().Wait(0.5f);
+        const float shotOff = HitPointsLost(*block);
+        EXPECT_EQ(shotOff > 0.0f, item == "Steel");
+
+        Use(ToolModeType::Activate, Spawn("TNT", {4.5f, kFloor + 0.5f})->Position());
+        Play().Wait(2.0f);
+        EXPECT_EQ(!block || HitPointsLost(*block) > shotOff, item == "Steel");
+        Quit();
+    }
+}
+
+TEST_F(BlocksTest, NonExplosiveSparesEveryBlockOfAFigure) {
+    for (const bool isSpared : {true, false}) {
+        const auto near = Spawn("Glass", {1.5f, kFloor + 0.5f});
+        const auto root = SpawnLoose("Glass", {0.5f, kFloor + 0.5f});
+        Play().Wait(0.5f);
+        if (isSpared) Play().Param(root->Object(), "non-explosive");
+        Use(ToolModeType::Activate, Spawn("TNT", {3.5f, kFloor + 0.5f})->Position());
+        Play().Wait(2.0f);
+        EXPECT_EQ(bool(near), isSpared);
+        EXPECT_EQ(bool(root), isSpared);
+        Quit();
+    }
+}
+
 TEST_F(BlocksTest, AFigureBreaksWhereItLandsOnlyAfterALongFall) {
     for (const float height : {3.0f, 15.0f}) {
         const auto bottom = Spawn("Glass", {0.5f, kFloor + height + 0.5f});

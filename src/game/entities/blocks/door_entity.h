@@ -41,6 +41,9 @@ public:
     float _closedBoxWidth = 0.24f;
 
     void Activate();
+    Vec2 GetGridOffset() const { return gridOffset; }
+    void SetGridOffset(Vec2 offset) { gridOffset = offset; }
+    Vec2 GetGridSize() const { return gridSize; }
 
     void OnCreate() override;
 
