@@ -84,6 +84,18 @@ TEST_F(HandlingTest, ItGetsUpAgainWhenTheLimbThatWasHeldIsDestroyed) {
     EXPECT_TRUE(StandsWithin(4));
 }
 
+TEST_F(HandlingTest, CaughtInTheAirAndKilledInTheHandItEndsUpWhollyLimp) {
+    Spawn();
+    figure.Toss({0, 10}, 0);
+    Play().Wait(0.45f);
+    Grab("Body");
+    figure.Limb("Head")->Health->ApplyDamage({1000, {}, {}, kImpact, {}});
+    Play().Wait(0.2f);
+    Play().Up(kFinger);
+    Play().Wait(0.2f);
+    EXPECT_FALSE(figure.Balance("Front Hand")->IsEnabled());
+}
+
 class FearTest : public HandlingTest {
 protected:
     void SetUp() override {
@@ -132,8 +144,15 @@ TEST_F(FearTest, SleepSuspendsTheFearAndOnlyAWeaponsWoundEndsIt) {
     HoldBladeAt(3);
     EXPECT_TRUE(fear->IsScary());
 
-    figure.Limb("Head")->Health->ApplyDamage({1, {}, {}, kImpact, blade});
+    Play().Up(kFinger);
+    const SceneObject& pistol = Play().Spawn("Pistol", {-3, kFloorY + 0.4f});
+    Play().Wait(1);
+    Play().Param(pistol, "activate");
+    ASSERT_TRUE(Play().WaitUntil([this] { return figure.Wounds() > 1; }, 1));
+    Play().Param(pistol, "delete");
+    ASSERT_TRUE(StandsWithin(4));
     HoldBladeAt(2.5f);
+    ASSERT_TRUE(fear->IsPlayerHoldingWeapon());
     EXPECT_FALSE(fear->IsScary());
 }
 

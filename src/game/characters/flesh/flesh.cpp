@@ -47,11 +47,6 @@ void Flesh::OnStart() {
     StartRoutine(AnnounceToBlood());
 }
 
-void Flesh::OnDestroy() {
-    // The player cannot let go of a limb that is gone, and the character would never stand again.
-    if (ragdollController && IsHitByHand()) ragdollController->IsInHand = false;
-}
-
 void Flesh::OnTriggerBegin(Ref<engine::Collider> other) {
     const Ref<PhysicalEntity2D> entity = other ? other->Get<PhysicalEntity2D>() : nullptr;
     if (!entity || entity.As<Flesh>()) return;

@@ -34,7 +34,6 @@ public:
     Ref<SceneObject> CreateParticleBlood(Ref<engine::Template> decal, Vec2 point);
 
     void OnStart() override;
-    void OnDestroy() override;
     void OnTriggerBegin(Ref<engine::Collider> other) override;
 
 private:

@@ -80,7 +80,8 @@ void HumonoidController::SyncBalanceWithGround() {
 }
 
 void HumonoidController::GoLimp() {
-    if (_posture == Posture::Limp) return;
+    // Nothing is switched while the player holds it, so that has to wait for the release.
+    if (_posture == Posture::Limp || IsInHand) return;
     // The filter forces the switch: in the air the ragdoll counts as off already, while its hands are still driven.
     SetRagdollActive(false, [](const LimbEntry&) { return false; });
     _posture = Posture::Limp;
