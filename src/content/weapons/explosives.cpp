@@ -36,8 +36,8 @@ struct Charge {
 
 constexpr Charge kGrenade{.radius = 3.0f, .damage = 48, .force = 44, .shake = kSharpShake};
 constexpr Charge kTnt{.radius = 4.0f, .damage = 65, .force = 50, .shake = kHeavyShake};
-// Its fuse burns down while it is still in sight of the tank.
-constexpr Charge kShell{.radius = 3.5f, .damage = 80, .force = 55, .shake = kHeavyShake, .fuseSeconds = 0.18f};
+// Its fuse only ends a flight in which it hits nothing.
+constexpr Charge kShell{.radius = 3.5f, .damage = 80, .force = 55, .shake = kHeavyShake, .fuseSeconds = 3.0f};
 
 Bomb& AddBomb(SceneObject& root, const Charge& charge) {
     auto& bomb = root.Add<Bomb>();
@@ -108,6 +108,12 @@ public:
     }
 };
 
+// Sets a shell off at the first thing that it hits.
+class ImpactFuse : public Component {
+public:
+    void OnContactBegin(const engine::Contact& /*contact*/) override { Get<Bomb>()->ExplodeImmediate(); }
+};
+
 void BuildShell(SceneObject& root) {
     AddSprite(root, "vehicles/tank_shell", DrawOrder::kGuns);
     auto& trail = root.Add<engine::TrailRenderer>();
@@ -120,6 +126,7 @@ void BuildShell(SceneObject& root) {
     root.Add<engine::BoxCollider>(Vec2(0.875f, 0.375f));
     AddEntity(root, {.Material = Materials::kAirframe, .Mass = 160.0f});
     AddBomb(root, kShell);
+    root.Add<ImpactFuse>();
     root.Add<CannonReport>();
 }
 
