@@ -5,6 +5,8 @@
 #include "game/entities/vehicles/tank_entity.h"
 #include "game/entities/vehicles/transport_damage_shedder.h"
 #include "game/interaction/tools/grabbed.h"
+#include "game/weapons/bombs/bomb.h"
+#include "game/weapons/bombs/boom.h"
 #include "support/game/entity_checks.h"
 #include "support/game/game_test.h"
 
@@ -91,29 +93,34 @@ TEST_P(EitherWayRoundTest, TheBuggyRamsThroughALooseWall) {
 }
 
 TEST_P(EitherWayRoundTest, TheTankFiresForwardReloadsAndNeedsItsBarrel) {
-    const auto tank = Board("Tank").As<TankEntity>();
-    engine::DefineTemplate("Dummy Shell", [](SceneObject& root) { root.Add<engine::RigidBody>().SetMass(160.0f); });
-    tank->tntPrefab = Resources::Require<engine::Template>("Dummy Shell");
+    const auto tank = Board("Tank");
     const auto fire = [&] {
-        engine::DestroyNow(engine::FindObject("Dummy Shell(Clone)"));
         Play().TapUi("Fire Button");
-        return engine::FindObject("Dummy Shell(Clone)");
+        return engine::Find<Bomb>();
     };
 
-    const auto shell = fire();
-    ASSERT_TRUE(shell);
-    EXPECT_GT((shell->Position().x - tank->Position().x) * Forward(), 3.0f);
-    EXPECT_GT(shell->Get<engine::RigidBody>()->Velocity().x * Forward(), 25.0f);
-    Play().Wait(1.0f);
+    ASSERT_TRUE(fire());
+    ASSERT_TRUE(Play().WaitUntil([] { return engine::Find<Boom>() != nullptr; }, 1.0f));
+    EXPECT_GT((engine::Find<Boom>()->Position().x - tank->Position().x) * Forward(), 12.0f);
+    EXPECT_NEAR(engine::Find<Boom>()->Position().y, kFloor, 0.6f) << "it flies until it hits something";
+    Play().Wait(0.5f);
     EXPECT_FALSE(fire());
-    Play().Wait(1.0f);
+    Play().Wait(1.5f);
     EXPECT_TRUE(fire());
 
-    Hurt(*tank, 10000.0f, "explosion");
-    EXPECT_EQ(HitPointsLost(*tank), 0.0f);
     Hurt(*tank, tank->Health->maxHP * 0.9f);
     Play().Wait(2.1f);
     EXPECT_FALSE(fire());
+}
+
+TEST_P(EitherWayRoundTest, TheTankShrugsOffItsOwnBlastAtPointBlank) {
+    const auto wall = Play().Spawn("Brick", {3.5f * Forward(), kFloor + 1.5f}).Get<PhysicalEntity2D>();
+    const auto tank = Board("Tank");
+    Play().TapUi("Fire Button");
+    Play().Wait(2.0f);
+    EXPECT_FALSE(wall);
+    EXPECT_EQ(HitPointsLost(*tank), 0.0f);
+    EXPECT_NEAR(Tilt(*tank), 0.0f, 2.0f);
 }
 
 TEST_P(EitherWayRoundTest, TheHelicopterClimbsHoversTiltsAndFallsWithItsLastRotor) {
@@ -207,6 +214,54 @@ TEST_F(VehiclesTest, GettingInTwiceListensOnceAndGettingOutStopsEveryVehicle) {
         EXPECT_FALSE(vehicle->IsBeingDriven);
         EXPECT_LT(vehicle->Body->Speed(), 0.2f);
     }
+}
+
+TEST_F(VehiclesTest, AToolOnAWheelOrARotorWorksTheVehicleUntilThePartComesOff) {
+    for (const auto& [item, partName] : {std::pair{"Buggy", "Front Wheel"}, std::pair{"Helicopter", "Main Rotor"}}) {
+        SCOPED_TRACE(item);
+        const auto vehicle = Park(item);
+        const auto part = vehicle->Object().FindChild(partName);
+        const auto use = [&](ToolModeType tool) {
+            Play().PickTool(tool);
+            Play().Tap(part->Position());
+            Play().Frames(2);
+        };
+
+        use(ToolModeType::Freeze);
+        EXPECT_TRUE(vehicle->IsFrozen() && vehicle->Body->IsFrozen());
+        use(ToolModeType::Freeze);
+        use(ToolModeType::Activate);
+        EXPECT_TRUE(vehicle->IsBeingDriven);
+        Play().TapUi("Leave Button");
+        Play().Param(*part, "scale", 1.2f);
+        EXPECT_EQ(vehicle->Size(), 1.2f);
+
+        Hurt(*vehicle, vehicle->Health->CurrentHP - 1.0f);
+        part->SetPosition({-10.0f, kFloor + 1.0f});
+        Play().Wait(3.0f);
+        EXPECT_FALSE(part->Get<EntityParameters>()->Has("activate"));
+        use(ToolModeType::Delete);
+        EXPECT_TRUE(vehicle && !part);
+        Quit();
+    }
+}
+
+TEST_F(VehiclesTest, ANonExplosiveVehicleIsNotMovedByABlast) {
+    const auto buggy = Park("Buggy");
+    Play().Param(buggy->Object(), "non-explosive");
+    const Vec2 parkedAt = buggy->Position();
+    Play().Param(Play().Spawn("TNT", {-3.5f, kFloor + 0.5f}), "activate");
+    ASSERT_TRUE(Play().WaitUntil([] { return engine::Find<Boom>() != nullptr; }, 1.5f));
+    Play().Wait(1.0f);
+    EXPECT_TRUE(IsNear(buggy->Position(), parkedAt, 0.05f));
+    EXPECT_EQ(HitPointsLost(*buggy), 0.0f);
+}
+
+TEST_F(VehiclesTest, ScaledUpInOneStepAVehicleStaysOnTheFloor) {
+    const auto tank = Park("Tank");
+    Play().Param(tank->Object(), "scale", 5.0f);
+    EXPECT_FALSE(Play().WaitUntil([&] { return tank->Body->Speed() > 3.0f; }, 2.0f));
+    EXPECT_EQ(HitPointsLost(*tank), 0.0f);
 }
 
 TEST_F(VehiclesTest, AVehicleAnswersEachOfItsParameters) {

@@ -3,6 +3,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/entities/core/entity_2d_rotator.h"
+#include "game/entities/core/physical_entity_2d.h"
 
 namespace Game::Core {
 namespace {
@@ -60,6 +61,14 @@ void MirrorJoint(Ref<engine::AnchoredJoint> joint) {
     }
 }
 
+float Underside(const SceneObject& vehicle) {
+    float lowest = vehicle.Position().y;
+    for (const auto& collider : vehicle.GetAllInChildren<engine::Collider>()) {
+        if (collider->IsEnabled()) lowest = std::min(lowest, collider->Bounds().Min.y);
+    }
+    return lowest;
+}
+
 }  // namespace
 
 Parts TransportParameters::GetAllCarParts(SceneObject& root) {
@@ -86,6 +95,14 @@ void TransportParameters::OnStart() {
         }
         for (const auto& joint : part->GetAll<engine::Joint>()) joint->SetCollidesConnected(false);
     }
+}
+
+// It grows upward: wheels pushed into the floor would load their springs and catapult it.
+void TransportParameters::ApplyScale(float v) {
+    const float before = Underside(*target);
+    EntityParameters::ApplyScale(v);
+    const float sunk = before - Underside(*target);
+    if (sunk > 0.0f && !(entity && entity->IsFrozen())) target->SetPosition(target->Position() + engine::kUp * sunk);
 }
 
 void TransportParameters::ApplyFlipHorizontal(float /*v*/) {

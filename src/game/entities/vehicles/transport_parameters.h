@@ -16,6 +16,7 @@ public:
     void OnStart() override;
 
 protected:
+    void ApplyScale(float v) override;
     void ApplyFlipHorizontal(float v) override;
 };
 

@@ -123,7 +123,11 @@ void PhysicalEntityControls::ReleaseBody() {
 
 void PhysicalEntityControls::Release() {
     ReleaseBody();
-    if (entity && _grabbedBody) _grabbedBody->SetConstraints(entity->constraints);
+    if (entity && _grabbedBody) {
+        // A rotor rides on its vehicle's body, and knows nothing of the vehicle's freeze.
+        const Ref<PhysicalEntity2D> owner = _grabbedBody->Get<PhysicalEntity2D>();
+        _grabbedBody->SetConstraints((owner ? owner : entity)->constraints);
+    }
 
     if (_holdingTool && entity) {
         _holdingTool->Release(entity);
