@@ -104,6 +104,8 @@ public:
     SceneObject& DragOut(int finger, std::string_view item, Vec2 point);
     // Taps the item's button, which disarms it when it is armed already.
     void Arm(std::string_view item);
+    // Puts a finger on the item's button, which a move then drags out.
+    void DownOnItem(int finger, std::string_view item) { DownUi(finger, ShowItemButton(item)); }
     // Opens the inventory and the item's tab, and scrolls to its button.
     SceneObject& ShowItemButton(std::string_view item);
     void PickTool(ToolModeType tool);

@@ -38,6 +38,11 @@ void DownUi(Call call) {
     call.driver.DownUi(finger, call.words.Word());
 }
 
+void DownOnItem(Call call) {
+    const int finger = call.words.Count();
+    call.driver.DownOnItem(finger, call.words.Word());
+}
+
 void Move(Call call) {
     const int finger = call.words.Count();
     const Vec2 point = call.words.Point();
@@ -120,6 +125,7 @@ constexpr Command kCommands[] = {
     {"up", "F", [](Call call) { call.driver.Up(call.words.Count()); }},
     {"tap-ui", "NAME", [](Call call) { call.driver.TapUi(call.words.Word()); }},
     {"down-ui", "F NAME", DownUi},
+    {"down-item", "F ITEM", DownOnItem},
     {"key", "NAME", [](Call call) { call.driver.Key(call.words.Word()); }},
     {"camera", "X Y SIZE", PlaceCamera},
     {"focus", "on|off", [](Call call) { call.driver.Engine().SetFocused(call.words.OnOrOff()); }},

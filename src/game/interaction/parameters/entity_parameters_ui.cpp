@@ -52,6 +52,8 @@ void Play(Ref<Game::Audio::SoundProfile> sound) {
 template <typename Row>
 Row& AddRow(const engine::Template& kind, SceneObject& parent, const EntityParam& param, EntityParameters& owner) {
     Row& row = *kind.Instantiate({.Parent = parent}).Get<Row>();
+    // So that scripts find a row by its parameter: "flip H Row".
+    row.Object().Name = param.name + " Row";
     row.parameterName = param.name;
     row.sprite = param.sprite;
     row.entityParameters = owner;
