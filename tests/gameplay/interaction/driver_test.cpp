@@ -40,14 +40,19 @@ TEST_F(DriverTest, CommandsReachTheGameAndExplainTheirFailures) {
         tap 4.5 -0.5
         spawn Knif 0 0
         param {0} power 1
-        move 0 1)",
+        move 0 1
+        down-item 1 Brick
+        move 1 -2.5 1.5 0.2
+        up 1)",
                                                     box->Id()),
                                         false);
 
-    EXPECT_EQ(std::ranges::count(answers, '\n'), 10);
+    EXPECT_EQ(std::ranges::count(answers, '\n'), 13);
     EXPECT_EQ(box->LocalScale().x, 2.0f);
     EXPECT_TRUE(box->Get<engine::RigidBody>()->IsFrozen());
     EXPECT_THAT(ItemController::Instance()->NamesToRemove(), testing::ElementsAre("Stone(Clone)2"));
+    EXPECT_THAT(ItemController::Instance()->Views().back()->Position(), IsNear({-2.5f, 1.5f}, 0.001f))
+        << "a brick, snapped";
     for (const char* text : {R"({"name":"Wood Box","type":"Block"})", "line 9: no item named", "has no slider named",
                              "line 11: usage: move"}) {
         EXPECT_THAT(answers, HasSubstr(text));
