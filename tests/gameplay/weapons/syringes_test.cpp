@@ -130,19 +130,25 @@ TEST_F(SyringesTest, TheTwinSyringeCopiesItsVictimAndItselfEmpty) {
     EXPECT_EQ(Twins().size(), 1U);
 }
 
+// A twin drawn close by would stand in its victim, or on the syringe stuck in it, and the two would knock each other
+// over. The draws depend on the seed; by the wall the twin has room on one side only.
 TEST_F(SyringesTest, ATwinAppearsBesideItsVictimAndInsideTheRoom) {
-    for (int seed = 1; seed <= 4; ++seed) {
-        options.Game.Seed = seed;
-        SpawnVictim();
-        for (const char* name : kLimbNames) {
-            SceneObject& limb = victim.Limb(name)->Object();
-            limb.SetPosition(limb.Position() + Vec2(27.0f, 0.0f));
+    for (const float x : {2.0f, 29.0f}) {
+        for (int seed = 1; seed <= 4; ++seed) {
+            options.Game.Seed = seed;
+            SpawnVictim();
+            for (const char* name : kLimbNames) {
+                SceneObject& limb = victim.Limb(name)->Object();
+                limb.SetPosition(limb.Position() + Vec2(x - 2.0f, 0.0f));
+            }
+            Inject("Twin Syringe");
+            ASSERT_EQ(Twins().size(), 1U);
+            const Figure twin = Twins().front();
+            const float apart = std::abs(twin.Position().x - victim.Position().x);
+            EXPECT_TRUE(apart > 1.5f && apart < 5.5f && twin.Position().x < 29.6f) << x << " seed " << seed;
+            EXPECT_TRUE(Play().WaitUntil([&twin] { return twin.IsWhole() && twin.IsStanding(); }, 3.0f))
+                << x << " seed " << seed;
         }
-        Inject("Twin Syringe");
-        ASSERT_EQ(Twins().size(), 1U);
-        const Figure twin = Twins().front();
-        EXPECT_NEAR(twin.Position().x, 26.5f, 3.5f) << "seed " << seed;
-        EXPECT_TRUE(twin.IsWhole() && twin.IsUpright()) << "seed " << seed;
     }
 }
 

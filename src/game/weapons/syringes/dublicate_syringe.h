@@ -19,9 +19,12 @@ public:
     void OnInjectStart(Ref<PhysicalEntity2D> target) override;
     void MarkAsClone();
     // Stops the bodies of a fresh copy, and disarms the syringes in it.
-    void OnCloneCreate(Ref<SceneObject> clone) const;
+    void OnCloneCreate(Ref<SceneObject> clone);
 
 private:
     float DrawSpawnOffset() const;
     void CopySyringesOf(const SceneObject& root, Vec2 shift);
+
+    // The character copied last.
+    Ref<SceneObject> _copy;
 };
