@@ -119,7 +119,7 @@ TEST_F(BladesTest, EachDiggingToolIsBestAtItsOwnMaterials) {
                                                              {"Stone", "Pickaxe"},  {"Brick", "Pickaxe"},
                                                              {"Soil", "Shovel"},    {"Sand", "Shovel"}};
     for (const auto& [block, best] : kJobs) {
-        for (const std::string_view tool : {"Hatchet", "Pickaxe", "Shovel"}) {
+        for (const std::string_view tool : {"Hatchet", "Pickaxe", "Shovel", "Knife", "Sword", "Spear", "Bat"}) {
             const int blows = BlowsToBreak(block, tool, 12);
             EXPECT_TRUE(tool == best ? blows <= 4 : blows > 12) << tool << " on " << block << ": " << blows;
         }
