@@ -229,10 +229,17 @@ TEST_F(BlocksTest, ABlockRestsOnAClosedDoorAndFallsThroughAnOpenOne) {
 
 TEST_F(BlocksTest, TheCartDrivesTheWayItFacesAndStopsDead) {
     const auto cart = Spawn("Cart", {0.0f, kFloor + 1.0f});
+    const auto wheel = cart->Object().FindChild("Wheel");
+    const auto wheelTurns = [&] {
+        const float angle = wheel->LocalAngle();
+        Play().Frames();
+        return wheel->LocalAngle() != angle;
+    };
     Play().Wait(1.0f);
     Use(ToolModeType::Activate, cart->Position());
     Play().Wait(1.0f);
     EXPECT_GT(cart->Body->Velocity().x, 3.0f);
+    EXPECT_TRUE(wheelTurns());
 
     Play().Param(cart->Object(), "flip H");
     Play().Wait(3.0f);
@@ -242,6 +249,9 @@ TEST_F(BlocksTest, TheCartDrivesTheWayItFacesAndStopsDead) {
     Play().Frames(2);
     EXPECT_LT(cart->Body->Speed(), 0.1f);
     EXPECT_EQ(HitPointsLost(*cart), 0.0f);
+    EXPECT_TRUE(wheelTurns()) << "it runs down";
+    Play().Wait(1.0f);
+    EXPECT_FALSE(wheelTurns());
 }
 
 TEST_F(BlocksTest, TheBedThrowsAWholeCharacterBack) {

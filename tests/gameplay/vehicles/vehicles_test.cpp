@@ -171,10 +171,11 @@ TEST_F(VehiclesTest, ARotorStrikesOnlyWhileItSpins) {
     EXPECT_EQ(HitPointsLost(*helicopter), 0.0f);
 }
 
-TEST_F(VehiclesTest, PartsComeOffOneByOneAndCanBeDestroyed) {
+TEST_P(EitherWayRoundTest, PartsComeOffOneByOneAndCanBeDestroyed) {
     for (const auto* item : {"Buggy", "Tank", "Helicopter"}) {
         SCOPED_TRACE(item);
         const auto vehicle = Park(item);
+        if (GetParam()) Play().Param(vehicle->Object(), "flip H");
         const auto parts = vehicle->Get<TransportDamageShedder>()->breakableParts;
         const float maxHp = vehicle->Health->maxHP;
 
