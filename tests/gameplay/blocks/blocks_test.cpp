@@ -1,5 +1,6 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/effects/pieces/pieces_controller.h"
 #include "game/entities/blocks/block.h"
 #include "game/entities/parameters/entity_parameters.h"
 #include "game/interaction/tools/grabbed.h"
@@ -104,6 +105,15 @@ TEST_F(BlocksTest, ObsidianIgnoresBulletsAndBlastsThatHarmSteel) {
         EXPECT_EQ(!block || HitPointsLost(*block) > shotOff, item == "Steel");
         Quit();
     }
+}
+
+TEST_F(BlocksTest, ABlastBurstsTwoOfTheBlocksThatItKillsIntoPieces) {
+    std::vector<Ref<Entity>> row;
+    for (const float x : {-2.5f, -1.5f, -0.5f, 1.5f, 2.5f}) row.push_back(Spawn("Glass", {x, kFloor + 0.5f}));
+    Play().Param(Play().Spawn("TNT", {0.5f, kFloor + 0.5f}), "activate");
+    ASSERT_TRUE(Play().WaitUntil([&] { return std::ranges::none_of(row, [](auto block) { return bool(block); }); }, 3.0f));
+    Play().Wait(0.5f);
+    EXPECT_EQ(engine::FindAll<PiecesController>().size(), 2U);
 }
 
 TEST_F(BlocksTest, NonExplosiveSparesEveryBlockOfAFigure) {
