@@ -111,7 +111,8 @@ TEST_F(BlocksTest, ABlastBurstsTwoOfTheBlocksThatItKillsIntoPieces) {
     std::vector<Ref<Entity>> row;
     for (const float x : {-2.5f, -1.5f, -0.5f, 1.5f, 2.5f}) row.push_back(Spawn("Glass", {x, kFloor + 0.5f}));
     Play().Param(Play().Spawn("TNT", {0.5f, kFloor + 0.5f}), "activate");
-    ASSERT_TRUE(Play().WaitUntil([&] { return std::ranges::none_of(row, [](auto block) { return bool(block); }); }, 3.0f));
+    ASSERT_TRUE(
+        Play().WaitUntil([&] { return std::ranges::none_of(row, [](auto block) { return bool(block); }); }, 3.0f));
     Play().Wait(0.5f);
     EXPECT_EQ(engine::FindAll<PiecesController>().size(), 2U);
 }
