@@ -1,6 +1,8 @@
 #include "engine/physics/joint.h"
 #include "entity_test.h"
+#include "game/entities/vehicles/blade_animation.h"
 #include "game/entities/vehicles/car_entity.h"
+#include "game/entities/vehicles/helicopter_entity.h"
 
 namespace {
 
@@ -46,6 +48,26 @@ TEST_F(VehicleTest, AWheelHurtsNothingByImpactUntilItsAxleIsGone) {
     engine::DestroyComponent(buggy->wheels.back());
     Play().Frames(2);
     EXPECT_TRUE(wheel->DealsCollisionDamage);
+}
+
+TEST_F(VehicleTest, ARotorStrikesOnceATenthOfASecondAndNeverItsOwnHelicopter) {
+    const auto helicopter = Make("Helicopter", {10, 20}).Get<Game::Core::HelicopterEntity>();
+    Game::Core::BladeAnimation& rotor = *helicopter->rotors.front();
+    const Entity& first = MakeBox({10, 22});
+    const Entity& second = MakeBox({12, 22});
+    const auto strike = [&](const Entity& target) {
+        const float before = HitPointsLost(target);
+        rotor.ApplyDamageToTarget(target.Object(), target.Position(), {});
+        return HitPointsLost(target) - before;
+    };
+
+    EXPECT_EQ(strike(first), 0.0f) << "standing still";
+    rotor.Play();
+    EXPECT_FLOAT_EQ(strike(first), 46.0f);
+    EXPECT_EQ(strike(second), 0.0f);
+    Play().Wait(0.1f);
+    EXPECT_EQ(strike(*helicopter), 0.0f);
+    EXPECT_FLOAT_EQ(strike(second), 46.0f);
 }
 
 }  // namespace
