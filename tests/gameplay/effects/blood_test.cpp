@@ -1,3 +1,5 @@
+#include <map>
+
 #include "content/effects/sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"
@@ -105,19 +107,30 @@ TEST_F(BloodTest, TheGreenSwitchTurnsAllNewBloodGreenAndLeavesOutTheOrgans) {
 
 TEST_F(BloodTest, AHardHitBruisesAndFlashesTheBoneForAMoment) {
     const Figure figure = Stand(0.0f);
-    const Ref<Flesh> leg = figure.Limb("Front Leg");
-    const Color skin = leg->Get<engine::SpriteRenderer>()->Color;
+    std::map<Ref<Flesh>, Color> skins;
+    for (const char* name : kLimbNames)
+        skins[figure.Limb(name)] = figure.Limb(name)->Get<engine::SpriteRenderer>()->Color;
+    // Which limb lands hardest depends on how the ragdoll tumbles in the fall.
     Slam(figure.Position(), 0.2f);
-
-    ASSERT_TRUE(Play().WaitUntil([&] { return leg->bone->bone->Color.a == 1.0f; }, 0.3f));
-    EXPECT_EQ(leg->Get<engine::SpriteRenderer>()->Color, engine::kBlack);
-    EXPECT_TRUE(std::ranges::any_of(leg->GetAllInChildren<BloodDecal>(),
+    Ref<Flesh> hit;
+    ASSERT_TRUE(Play().WaitUntil(
+        [&] {
+            for (const auto& [limb, skin] : skins) {
+                if (limb->bone->bone->Color.a == 1.0f) hit = limb;
+            }
+            return static_cast<bool>(hit);
+        },
+        0.3f));
+    EXPECT_EQ(hit->Get<engine::SpriteRenderer>()->Color, engine::kBlack) << hit->Name();
+    EXPECT_TRUE(std::ranges::any_of(hit->GetAllInChildren<BloodDecal>(),
                                     [](const auto& decal) { return decal->Name().starts_with("Bruise"); }));
     // A second hit must not take the darkened colour for the limb's own.
-    leg->bone->Play();
+    hit->bone->Play();
     Play().Wait(1.0f);
-    EXPECT_EQ(leg->bone->bone->Color.a, 0.0f);
-    EXPECT_EQ(leg->Get<engine::SpriteRenderer>()->Color, skin);
+    for (const auto& [limb, skin] : skins) {
+        EXPECT_EQ(limb->bone->bone->Color.a, 0.0f) << limb->Name();
+        EXPECT_EQ(limb->Get<engine::SpriteRenderer>()->Color, skin) << limb->Name();
+    }
 }
 
 TEST_F(BloodTest, TheSoundsOfTheHeldCharacterStayOutOfTheCrowd) {
