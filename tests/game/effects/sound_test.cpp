@@ -57,11 +57,11 @@ TEST_F(SoundTest, TheAssetReplacesTheCrowdTable) {
     EXPECT_FLOAT_EQ(manager.CalculateVolumeMultiplier(3), 0.5f);
 }
 
-TEST_F(SoundTest, TenHitsAtOnceAreQuieterThanTheirSumAndDoNotClip) {
+TEST_F(SoundTest, TenHitsAtOnceFollowTheCrowdTableInTheMixAndDoNotClip) {
     engine::AudioDevice& device = engine::State<engine::AudioMixer>().UseMemory();
     SoundManager& manager = AddManager();
-    const auto peakOf = [&](std::string_view sound, int count) {
-        for (int i = 0; i < count; ++i) manager.PlayAt(content::FindSound(sound), {});
+    const auto peakOf = [&](Ref<SoundProfile> sound, int count) {
+        for (int i = 0; i < count; ++i) manager.PlayAt(sound, {});
         float peak = 0.0f;
         while (EmitterCount() > 0) {
             RunFrames();
@@ -71,9 +71,13 @@ TEST_F(SoundTest, TenHitsAtOnceAreQuieterThanTheirSumAndDoNotClip) {
         }
         return peak;
     };
+    // One clip at one volume and pitch: the nine earlier hits are turned down to 0.25, the last keeps its 0.9.
+    profile.clips.resize(1);
+    EXPECT_NEAR(peakOf(profile, 10) / peakOf(profile, 1), (0.9f + 9 * 0.25f) / 0.9f, 0.05f);
+
     for (const char* sound : {"materials/stone_hit", "materials/metal_hit", "materials/flesh_hit"}) {
-        const float one = peakOf(sound, 1);
-        const float ten = peakOf(sound, 10);
+        const float one = peakOf(content::FindSound(sound), 1);
+        const float ten = peakOf(content::FindSound(sound), 10);
         EXPECT_GT(one, 0.05f) << sound;
         EXPECT_LT(ten, 4.0f * one) << sound;
         EXPECT_LT(ten, 1.0f) << sound;
