@@ -1,6 +1,7 @@
 #include "game/effects/pieces/pieces_controller.h"
 
 #include <limits>
+#include <ranges>
 
 #include "engine/render/sprite_renderer.h"
 #include "game/effects/masks/sprite_mask_controller.h"
@@ -89,12 +90,25 @@ void PiecesController::DistributeMasksToPieces() {
     const std::size_t cap = (masks.size() + pieces.size() - 1) / pieces.size();
     std::ranges::stable_sort(masks, {}, [this](Mask mask) { return SmallestDistance(pieces, mask); });
 
+    std::vector<Mask> left;
     for (const Mask& mask : masks) {
-        // Only when all living pieces are full does a mask go to one that is gone, and is lost with it.
         const auto rank = [&](const PieceData& piece) {
-            const bool hasRoom = piece.entity && piece.assignedMasks.size() < cap;
-            return std::tuple(!hasRoom, piece.assignedMasks.size(), DistanceTo(piece, mask));
+            return std::tuple(piece.assignedMasks.size(), DistanceTo(piece, mask));
         };
-        std::ranges::min_element(pieces, {}, rank)->assignedMasks.push_back(mask);
+        const auto hasRoom = [cap](const PieceData& piece) { return piece.entity && piece.assignedMasks.size() < cap; };
+        auto open = pieces | std::views::filter(hasRoom);
+        if (open.empty()) {
+            left.push_back(mask);
+        } else {
+            std::ranges::min_element(open, {}, rank)->assignedMasks.push_back(mask);
+        }
+    }
+    // Pieces that are gone leave the living ones full; the rest go round all pieces in their own order, and those
+    // given to a piece that is gone are lost with it.
+    for (const Mask& mask : _masks) {
+        if (std::ranges::find(left, mask) == left.end()) continue;
+        std::ranges::min_element(pieces, {}, [](const PieceData& piece) {
+            return piece.assignedMasks.size();
+        })->assignedMasks.push_back(mask);
     }
 }
