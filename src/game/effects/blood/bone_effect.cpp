@@ -47,8 +47,8 @@ Routine BoneEffect::Reveal() {
 }
 
 void BoneEffect::Show(float progress) {
-    flesh->Color =
-        engine::Lerp(_fleshStartColor, fleshDarkColor, fleshCurve.Evaluate(progress)).WithAlpha(_fleshStartColor.a);
+    flesh->Color = engine::Lerp(_fleshStartColor, fleshDarkColor, engine::Clamp01(fleshCurve.Evaluate(progress)))
+                       .WithAlpha(_fleshStartColor.a);
     bone->Color.a = engine::Clamp01(boneAlphaCurve.Evaluate(progress));
 
     if (_crackPlayed || bone->Color.a < crackTriggerThreshold) return;

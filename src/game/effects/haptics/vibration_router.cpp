@@ -19,4 +19,6 @@ void VibrationRouter::OnAdded(Ref<BaseItemView> view) {
     if (const auto bomb = view->Get<Bomb>()) bomb->OnExploded.Add(this, &VibrationRouter::OnExploded);
 }
 
-void VibrationRouter::OnExploded() { VibrationController::Instance()->HapticsExample->FailureHaptic(); }
+void VibrationRouter::OnExploded() {
+    if (const Ref<HapticsExample> haptics = VibrationController::Instance()->HapticsExample) haptics->FailureHaptic();
+}
