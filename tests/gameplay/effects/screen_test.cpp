@@ -17,7 +17,8 @@ protected:
 
     // How much brighter the wall gets just beside a white block, when that moves to the bloom layer.
     int GlowBesideABlock() {
-        Play().PlaceCamera({}, 5.0f);
+        // Off the middle of the screen, where a glow that is flipped or left behind would land on the block too.
+        Play().PlaceCamera({2.0f, 1.5f}, 5.0f);
         SceneObject& lamp = engine::CreateObject("Lamp");
         lamp.Add<engine::SpriteRenderer>(engine::LoadSprite("effects/chip"));
         lamp.SetLocalScale(16.0f / 3.0f);
