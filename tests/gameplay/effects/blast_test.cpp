@@ -10,6 +10,7 @@
 #include "game/entities/parameters/entity_param.h"
 #include "game/entities/room/border_views.h"
 #include "game/shell/config/global_config_controller.h"
+#include "game/war_ai/ai_controller.h"
 #include "gameplay/effects/effects_test.h"
 #include "support/recording_vibrator.h"
 
@@ -79,19 +80,26 @@ TEST_F(BlastTest, RepeatedBlastsCrackTheBackdropStageByStageForGood) {
     Quit();
 }
 
-TEST_F(BlastTest, FiveMinutesOfMayhemStayUnderTheCapsAndStopAddingObjects) {
+TEST_F(BlastTest, FiveMinutesOfWarAndBlastsStayUnderTheCapsAndStopAddingObjects) {
     Play();
     const GlobalConfigData& caps = LiveConfig();
     std::vector<std::size_t> mostObjects(5);
     int mostStains = 0;
+    int rounds = 0;
+    int roundsAtWar = 0;
     // The last round has to end before the request for a rating covers the inventory.
     while (Time::Now() < 295.0f) {
         const auto minute = static_cast<std::size_t>(Time::Now() / 60.0f);
         const float x = Random::Range(-4.0f, 4.0f);
-        Play().Spawn("Worker", {x - 1.0f, -1.0f});
-        Play().Spawn("Wood Box", {x + 1.0f, -1.0f});
+        Play().Spawn("Worker", {x - 1.5f, -1.0f});
+        Play().Spawn("Knight", {x + 1.5f, -1.0f});
+        Play().Spawn("Wood Box", {x + 0.5f, -1.0f});
+        // War ends with the last one standing, and begins again with the newcomers.
+        if (!AiController::Instance()->IsStartWar()) Play().Key("Space");
         Detonate({x, -2.0f});
         Detonate({x, -3.0f});
+        ++rounds;
+        roundsAtWar += AiController::Instance()->IsStartWar() ? 1 : 0;
 
         ASSERT_LE(Count<BloodDecal>(), caps.MaxBloodDecalCount);
         ASSERT_LE(Count<BloodParticle>(), caps.MaxBloodParticleCount);
@@ -104,6 +112,7 @@ TEST_F(BlastTest, FiveMinutesOfMayhemStayUnderTheCapsAndStopAddingObjects) {
     }
     EXPECT_EQ(mostStains, caps.MaxBloodDecalCount);
     EXPECT_LT(mostObjects[4], std::max(mostObjects[1], mostObjects[2]) + 100);
+    EXPECT_GT(roundsAtWar, rounds / 2);
 }
 
 }  // namespace
