@@ -116,7 +116,7 @@ TEST_F(BloodTest, AHardHitBruisesAndFlashesTheBoneForAMoment) {
     ASSERT_TRUE(Play().WaitUntil(
         [&] {
             for (const auto& [limb, skin] : skins) {
-                if (limb->bone->bone->Color.a == 1.0f) hit = limb;
+                if (limb && limb->bone->bone->Color.a == 1.0f) hit = limb;
             }
             return static_cast<bool>(hit);
         },
@@ -128,6 +128,8 @@ TEST_F(BloodTest, AHardHitBruisesAndFlashesTheBoneForAMoment) {
     hit->bone->Play();
     Play().Wait(1.0f);
     for (const auto& [limb, skin] : skins) {
+        // A limb may have been torn off by the fall.
+        if (!limb) continue;
         EXPECT_EQ(limb->bone->bone->Color.a, 0.0f) << limb->Name();
         EXPECT_EQ(limb->Get<engine::SpriteRenderer>()->Color, skin) << limb->Name();
     }
