@@ -75,7 +75,9 @@ TEST_F(SoundTest, TenHitsAtOnceFollowTheCrowdTableInTheMixAndDoNotClip) {
     profile.clips.resize(1);
     EXPECT_NEAR(peakOf(profile, 10) / peakOf(profile, 1), (0.9f + 9 * 0.25f) / 0.9f, 0.05f);
 
-    for (const char* sound : {"materials/stone_hit", "materials/metal_hit", "materials/flesh_hit"}) {
+    for (const char* material :
+         {"wood", "stone", "brick", "soil", "sand", "glass", "metal", "obsidian", "cloth", "flesh", "tnt", "plastic"}) {
+        const std::string sound = fmt::format("materials/{}_hit", material);
         const float one = peakOf(content::FindSound(sound), 1);
         const float ten = peakOf(content::FindSound(sound), 10);
         EXPECT_GT(one, 0.05f) << sound;
