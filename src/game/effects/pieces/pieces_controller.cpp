@@ -103,8 +103,8 @@ void PiecesController::DistributeMasksToPieces() {
             std::ranges::min_element(open, {}, rank)->assignedMasks.push_back(mask);
         }
     }
-    // Pieces that are gone leave the living ones full; the rest go round all pieces in their own order, and those
-    // given to a piece that is gone are lost with it.
+    // What the living pieces had no room for goes, in the order of the block's masks, to whichever piece has fewest,
+    // living or gone; a mask given to a piece that is gone is lost with it.
     for (const Mask& mask : _masks) {
         if (std::ranges::find(left, mask) == left.end()) continue;
         std::ranges::min_element(pieces, {}, [](const PieceData& piece) {
