@@ -20,7 +20,7 @@ void BoneEffect::Play() {
     if (_routine) return;
     AutoFindRenderers(false);
     if (!bone || !flesh) {
-        Log::Warning("{}: BoneEffect target renderers not found.", Name());
+        Log::Warning("[BoneEffect] Target sprite renderers not found on {} or its parent.", Name());
         return;
     }
     _boneStartColor = bone->Color;
