@@ -181,11 +181,11 @@ void ScaryController::ApplyPulse() {
 }
 
 Routine ScaryController::SmoothTurn(Ref<RagdollBalance> balance, float start, float target) {
-    for (float elapsed = 0.0f; elapsed < pulseSmoothDuration;) {
+    for (float elapsed = 0.0f; elapsed < pulseSmoothDuration && balance && balance->LinkOk();) {
         elapsed += engine::kPhysicsStepSeconds;
         balance->DriveToWorldAngle(engine::LerpAngle(start, target, elapsed / pulseSmoothDuration));
         co_await engine::NextPhysicsStep();
-        if (!balance) co_return;
     }
-    balance->DriveToWorldAngle(target);
+    if (balance) balance->DriveToWorldAngle(target);
+    _activePulses.erase(balance);
 }

@@ -23,9 +23,8 @@ void RagdollBalanceRouter::OnAdded(Ref<BaseItemView> obj) {
 }
 
 void RagdollBalanceRouter::UpdateConfig() {
-    for (const Limb& limb : _ragdollBalances) {
-        if (limb.balance) UpdateRagdoll(limb);
-    }
+    std::erase_if(_ragdollBalances, [](const Limb& limb) { return !limb.balance; });
+    for (const Limb& limb : _ragdollBalances) UpdateRagdoll(limb);
 }
 
 void RagdollBalanceRouter::UpdateRagdoll(const Limb& limb) {
