@@ -47,7 +47,7 @@ private:
         CURL* easy = _easy.get();
         curl_easy_setopt(easy, CURLOPT_URL, _request.Url.c_str());
         curl_easy_setopt(easy, CURLOPT_NOBODY, _request.IsHead ? 1L : 0L);
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, _request.MayReadFiles ? "http,https,file" : "http,https");
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,

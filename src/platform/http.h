@@ -11,9 +11,11 @@
 namespace platform {
 
 struct HttpRequest {
-    // http, https or file.
+    // http or https; file too where MayReadFiles is set.
     std::string Url;
     bool IsHead = false;
+    // For the configuration, which may come from a file. A redirection never leads to one.
+    bool MayReadFiles = false;
     // For the whole request. 0 sets no limit once connected, which suits a stream.
     float TimeoutSeconds = 10.0f;
     std::size_t MaxBodyBytes = 1 << 20;

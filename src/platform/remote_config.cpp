@@ -17,7 +17,10 @@ namespace {
 constexpr double kLargestExactInteger = 0x1p53;
 
 [[noreturn]] void Refuse(const ConfigValue& value, std::string_view expected) {
-    throw std::invalid_argument(fmt::format("{} is not {}: \"{:.40}\"", value.Key, expected, value.Text));
+    // Quoted with its control characters escaped, since the text is the server's and goes to the log.
+    constexpr std::size_t kShownLength = 40;
+    throw std::invalid_argument(
+        fmt::format("{} is not {}: {:?}", value.Key, expected, std::string_view(value.Text).substr(0, kShownLength)));
 }
 
 }  // namespace

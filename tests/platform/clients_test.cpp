@@ -43,9 +43,9 @@ TEST_F(ClientsTest, PushReconnectsAfterAnErrorAndAfterAnEndlessLine) {
     ASSERT_TRUE(Eventually([&] { return server.RequestCount("/news") >= 1; }));
     server.Stream("/news", [] { return std::string(4096, '['); });
     ASSERT_TRUE(Eventually([&] { return server.RequestCount("/news") >= 2; }));
-    server.Serve("/news", "garbage\n[1]\n{\"from\": \"studio\", \"notification\": 5, \"data\": [2]}\n");
+    server.Serve("/news", "garbage\n[1]\n{\"from\": \"studio\\nE forged\", \"notification\": 5, \"data\": [2]}\n");
     ASSERT_TRUE(Eventually([&] { return !senders.empty(); }, [this] { RunFrames(); }));
-    EXPECT_EQ(senders.front(), "studio");
+    EXPECT_EQ(senders.front(), "studio E forged") << "a sender's name is written to the log";
 }
 
 TEST_F(ClientsTest, APushFloodReachesAFrameInSmallPortionsAndEndsWithTheSubscription) {

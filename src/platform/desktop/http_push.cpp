@@ -25,10 +25,17 @@ std::optional<std::string> TextAt(const json& object, const char* key) {
     return value->get<std::string>();
 }
 
+// A sender's name goes to the log, where a line break would let the server write lines of its own.
+std::string Printable(std::string text) {
+    std::ranges::replace_if(
+        text, [](unsigned char character) { return std::iscntrl(character); }, ' ');
+    return text;
+}
+
 std::optional<PushMessage> ParseMessage(std::string_view line, const std::string& topic) {
     const json object = json::parse(line, nullptr, false);
     if (!object.is_object()) return std::nullopt;
-    PushMessage message{.From = TextAt(object, "from").value_or("/topics/" + topic)};
+    PushMessage message{.From = Printable(TextAt(object, "from").value_or("/topics/" + topic))};
     if (const auto part = object.find("notification"); part != object.end() && part->is_object()) {
         message.Notification = PushNotification{TextAt(*part, "title"), TextAt(*part, "body")};
     }

@@ -33,7 +33,7 @@ std::optional<Values> Parse(const std::string& text) {
 }
 
 Values DownloadAndKeep(const std::string& url, const std::filesystem::path& copyFile, const std::stop_token& stop) {
-    const HttpResponse response = Send({.Url = url, .MaxBodyBytes = kMaxConfigBytes}, stop);
+    const HttpResponse response = Send({.Url = url, .MayReadFiles = true, .MaxBodyBytes = kMaxConfigBytes}, stop);
     if (!response.Succeeded()) throw std::runtime_error(response.Error);
     std::optional<Values> values = Parse(response.Body);
     if (!values) throw std::runtime_error("The answer is not a JSON object");

@@ -46,11 +46,17 @@ TEST_F(RemoteConfigTest, TheCountOnFocusWinsOnlyWhenTheServerHoldsIt) {
 TEST_F(RemoteConfigTest, ABadValueStopsTheUpdateAtItsKey) {
     const std::string deepNest = std::string(30'000, '[') + std::string(30'000, ']');
     const std::pair<const char*, std::string> cases[] = {
-        {"BaseGravity", R"("NaN")"},  {"BaseGravity", R"("inf")"},
-        {"BaseGravity", "1e39"},      {"BaseGravity", R"("3x")"},
-        {"BaseGravity", "true"},      {"BaseGravity", "null"},
-        {"BaseGravity", deepNest},    {"MaxPieceViewCount", "4294967297"},
-        {"MaxPieceViewCount", "1.5"}, {"IsGreenBlood", "2"},
+        {"BaseGravity", R"("NaN")"},
+        {"BaseGravity", R"("inf")"},
+        {"BaseGravity", "1e39"},
+        {"BaseGravity", R"("3x")"},
+        {"BaseGravity", "true"},
+        {"BaseGravity", "null"},
+        {"BaseGravity", deepNest},
+        {"MaxPieceViewCount", "4294967297"},
+        {"MaxPieceViewCount", "1.5"},
+        {"IsGreenBlood", "2"},
+        {"BaseGravity", R"("3\nE forged")"},
     };
     int errors = 0;
     for (const auto& [key, value] : cases) {
@@ -64,6 +70,7 @@ TEST_F(RemoteConfigTest, ABadValueStopsTheUpdateAtItsKey) {
         EXPECT_EQ(values.MaxOrganCount, 10);
     }
     EXPECT_TRUE(Manager::IsInitialized());
+    EXPECT_EQ(Logged(R"(BaseGravity is not a number: "3\nE forged")"), 1) << "the server writes no line of its own";
 }
 
 TEST_F(RemoteConfigTest, AFailedFetchChangesNothingAndKeepsTheLastGoodCopy) {
