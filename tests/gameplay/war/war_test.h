@@ -7,6 +7,7 @@
 #include "game/war_ai/ai_controller.h"
 #include "game/war_ai/hands/active_weapon_point.h"
 #include "game/war_ai/hands/pick_up_ai_controller.h"
+#include "support/game/entity_checks.h"
 #include "support/game/figure.h"
 #include "support/game/game_test.h"
 
@@ -35,16 +36,15 @@ protected:
             Play().Param(weapon, "flip H");
             Play().Wait(0.3f);
         }
-        const Ref<engine::Collider> shape = weapon.Get<engine::Collider>();
-        const Vec2 handle = Handle(weapon);
-        const Vec2 grab = shape->ClosestPoint(handle) * 0.9f + shape->Bounds().Center() * 0.1f;
+        // Where it balances, so that it hangs level from the finger.
+        const Vec2 grab = Mirrored(weapon, weapon.FindChild("Center Of Mass"));
 
         Play().PickTool(ToolModeType::Move);
         Play().Down(kFinger, grab);
         const Vec2 fist = body + Vec2(0.6f * side, -0.2f);
         Play().Move(kFinger, {grab.x, fist.y + 0.5f}, 1.0f);
         Play().Move(kFinger, fist, 1.0f);
-        Play().Wait(0.6f);
+        Play().Wait(1.0f);
         Play().Up(kFinger);
         Play().Wait(0.5f);
         const auto held = weapon.Get<Game::Core::PhysicalEntity2D>();
@@ -52,12 +52,14 @@ protected:
     }
 
     // Where the hand holds it: the grip point, mirrored with the weapon's picture.
-    static Vec2 Handle(const SceneObject& weapon) {
-        const Ref<WeaponView> view = weapon.Get<WeaponView>();
-        if (!view || !view->ConnectPoint) return weapon.Position();
+    static Vec2 Handle(const SceneObject& weapon) { return Mirrored(weapon, weapon.Get<WeaponView>()->ConnectPoint); }
+
+    // The marks on a weapon stay where they are when its picture is mirrored.
+    static Vec2 Mirrored(const SceneObject& weapon, Ref<SceneObject> mark) {
+        if (!mark) return weapon.Position();
         const Ref<engine::SpriteRenderer> sprite = weapon.Get<engine::SpriteRenderer>();
         const Vec2 mirror{sprite->FlipX ? -1.0f : 1.0f, sprite->FlipY ? -1.0f : 1.0f};
-        return weapon.TransformPoint(view->ConnectPoint->LocalPosition() * mirror);
+        return weapon.TransformPoint(mark->LocalPosition() * mirror);
     }
 
     // Where its far end points: its picture's right, or its left when mirrored.
