@@ -139,7 +139,8 @@ void DefineMaterials() {
         define(RubbleOf(kind.name), [&kind](MaterialDefinition& material) { FillRubble(material, kind); });
     }
     define(kFlesh, [](MaterialDefinition& material) { FillFlesh(material, 0.3f); });
-    define(kLegFlesh, [](MaterialDefinition& material) { FillFlesh(material, 2.5f); });
+    // Feet that grip harder catch on the floor in the first strides of a walk to the right.
+    define(kLegFlesh, [](MaterialDefinition& material) { FillFlesh(material, 2.0f); });
     define(kRubber, FillRubber);
 }
 
