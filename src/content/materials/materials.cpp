@@ -140,7 +140,7 @@ void DefineMaterials() {
     }
     define(kFlesh, [](MaterialDefinition& material) { FillFlesh(material, 0.3f); });
     // Feet that grip harder catch on the floor in the first strides of a walk to the right.
-    define(kLegFlesh, [](MaterialDefinition& material) { FillFlesh(material, 2.0f); });
+    define(kLegFlesh, [](MaterialDefinition& material) { FillFlesh(material, 2.2f); });
     define(kRubber, FillRubber);
 }
 

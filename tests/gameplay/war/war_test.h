@@ -26,8 +26,8 @@ protected:
         return figure;
     }
 
-    // Lays the weapon on the floor beside the fighter, points it away from him, carries it by its handle to his side
-    // at the height of his fists, and lets go. Empty when he did not take it.
+    // Lays the weapon on the floor beside the fighter, points it away from him, carries it to his side at the height
+    // of his fists, and lets go. Empty when he did not take it.
     Ref<Game::Core::PhysicalEntity2D> Arm(const Figure& fighter, std::string_view item, float side) {
         const Vec2 body = fighter.Position();
         SceneObject& weapon = Play().Spawn(item, {body.x + 3.0f * side, kFloor + 0.4f});
@@ -41,9 +41,11 @@ protected:
 
         Play().PickTool(ToolModeType::Move);
         Play().Down(kFinger, grab);
-        const Vec2 fist = body + Vec2(0.6f * side, -0.2f);
-        Play().Move(kFinger, {grab.x, fist.y + 0.5f}, 1.0f);
-        Play().Move(kFinger, fist, 1.0f);
+        // Beside his fists, wherever he has swayed to meanwhile.
+        const auto fist = [&] { return fighter.Position() + Vec2(0.6f * side, -0.2f); };
+        Play().Move(kFinger, {grab.x, fist().y + 0.5f}, 1.0f);
+        Play().Move(kFinger, fist(), 1.0f);
+        Play().Move(kFinger, fist(), 0.3f);
         Play().Wait(1.0f);
         Play().Up(kFinger);
         Play().Wait(0.5f);
