@@ -1,3 +1,4 @@
+#include "game/entities/room/border_views.h"
 #include "game/weapons/guns/gun_entity_2d.h"
 #include "war_test.h"
 
@@ -81,6 +82,13 @@ TEST_F(ArmedFightsTest, TenArmedCharactersFightToTheEnd) {
     ToggleWar();
     ASSERT_TRUE(IsWar());
     EXPECT_TRUE(Play().WaitUntil([] { return !IsWar(); }, 180.0f));
+    // Whatever was dropped or let go on the way lies on the floor, not in it.
+    Play().Wait(3.0f);
+    for (const Ref<engine::RigidBody>& body : engine::FindAll<engine::RigidBody>()) {
+        const Ref<engine::Collider> shape = body->Get<engine::Collider>();
+        if (!shape || body->Get<FloorView>()) continue;
+        EXPECT_GT(shape->Bounds().Min.y, kFloor - 0.15f) << body->Name();
+    }
     EXPECT_LE(std::ranges::count_if(fighters, [](const Figure& f) { return f.Root && f.View()->IsAlive(); }), 1);
 }
 
