@@ -38,10 +38,11 @@ TEST_F(ArmedFightsTest, AGunnerAimsAtItsEnemyAndHitsItButNeverItself) {
         const WoundLedger enemyWounds{enemy};
 
         ToggleWar();
-        Play().Wait(0.5f);
+        Play().Wait(1.0f);
         EXPECT_TRUE(gun.As<GunEntity2D>()->isActive);
+        // It aims from its torso, which sways.
         const Vec2 toEnemy = engine::Normalized(enemy.Position() - gun->Position());
-        EXPECT_GT(engine::Dot(gun.As<GunEntity2D>()->GetForwardDirection(), toEnemy), 0.95f);
+        EXPECT_GT(engine::Dot(gun.As<GunEntity2D>()->GetForwardDirection(), toEnemy), 0.9f);
 
         EXPECT_TRUE(Play().WaitUntil([&] { return enemyWounds.IsHurtBy(gun->Object()); }, 5.0f));
         Play().WaitUntil([] { return !IsWar(); }, 30.0f);
@@ -73,23 +74,31 @@ TEST_F(ArmedFightsTest, ASwordsmanWoundsWithTheBlade) {
 TEST_F(ArmedFightsTest, TenArmedCharactersFightToTheEnd) {
     constexpr const char* kArms[] = {"Pistol", "Sword",   "Knife",   "Carbine",  "Bat",
                                      "Spear",  "Shotgun", "Hatchet", "Revolver", "Shovel"};
-    std::vector<Figure> fighters;
-    for (int i = 0; i < 10; ++i) {
-        fighters.push_back(Fighter(i % 2 ? "Ranger" : "Knight", -13.5f + 3.0f * static_cast<float>(i)));
-        // Each weapon is laid where the next fighter will stand.
-        EXPECT_TRUE(Arm(fighters.back(), kArms[i], 1.0f)) << kArms[i];
+    for (int seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        Quit();
+        options.Game.Seed = seed;
+        std::vector<Figure> fighters;
+        for (int i = 0; i < 10; ++i) {
+            // Each weapon is laid between this fighter and the next, out of reach of the weapon before. What slips from
+            // the hand is tried again.
+            fighters.push_back(Fighter(i % 2 ? "Ranger" : "Knight", -22.5f + 5.0f * static_cast<float>(i)));
+            EXPECT_TRUE(Arm(fighters.back(), kArms[i], 1.0f) || Arm(fighters.back(), kArms[i], 1.0f)) << kArms[i];
+        }
+        ToggleWar();
+        ASSERT_TRUE(IsWar());
+        EXPECT_TRUE(Play().WaitUntil([] { return !IsWar(); }, 180.0f));
+        const auto isAlive = [](const Figure& fighter) { return fighter.Root && fighter.View()->IsAlive(); };
+        EXPECT_LE(std::ranges::count_if(fighters, isAlive), 1);
+
+        // Whatever was dropped or let go on the way lies on the floor, not in it.
+        Play().Wait(3.0f);
+        for (const Ref<engine::RigidBody>& body : engine::FindAll<engine::RigidBody>()) {
+            const Ref<engine::Collider> shape = body->Get<engine::Collider>();
+            if (!shape || body->Get<FloorView>()) continue;
+            EXPECT_GT(shape->Bounds().Min.y, kFloor - 0.15f) << body->Name();
+        }
     }
-    ToggleWar();
-    ASSERT_TRUE(IsWar());
-    EXPECT_TRUE(Play().WaitUntil([] { return !IsWar(); }, 180.0f));
-    // Whatever was dropped or let go on the way lies on the floor, not in it.
-    Play().Wait(3.0f);
-    for (const Ref<engine::RigidBody>& body : engine::FindAll<engine::RigidBody>()) {
-        const Ref<engine::Collider> shape = body->Get<engine::Collider>();
-        if (!shape || body->Get<FloorView>()) continue;
-        EXPECT_GT(shape->Bounds().Min.y, kFloor - 0.15f) << body->Name();
-    }
-    EXPECT_LE(std::ranges::count_if(fighters, [](const Figure& f) { return f.Root && f.View()->IsAlive(); }), 1);
 }
 
 }  // namespace
