@@ -65,7 +65,10 @@ std::string Describe(const Parser::Report& report) {
 
 std::string Describe(const Parser::Keys& keys) {
     std::string text;
-    for (const auto& key : keys) text += fmt::format("{}: {:.1f}°\n", key.objectPath, key.rotation.z);
+    // Adding zero turns a rounded -0 into 0.
+    for (const auto& key : keys) {
+        text += fmt::format("{}: {:.1f}°\n", key.objectPath, std::round(key.rotation.z * 10.0f) / 10.0f + 0.0f);
+    }
     return text;
 }
 

@@ -25,6 +25,14 @@ struct SliderKind {
 constexpr SliderKind kLengthSlider{"Length", "SliderArmLength", "TextLengthVal", 10, 3};
 constexpr SliderKind kCountSlider{"Segments", "SliderSegmentsNum", "TextSegVal", 20, 8};
 
+// The arm starts with its base alone; this grows it to the slider's count once that base is there.
+class GrowArmAtStart : public Component {
+    void OnFrame() override {
+        Get<ArmLogicScript>()->SetSegments();
+        engine::DestroyComponent(*this);
+    }
+};
+
 void BuildSegment(SceneObject& segment) {
     AddSpriteChild(segment, "Arm", {}, "blocks/steel", DrawOrder::kBlocks).Color = theme::kAmber;
     AddSpriteChild(segment, "Joint", {}, "furniture/cart_wheel", DrawOrder::kPieces).Object().SetLocalScale(0.7f);
@@ -50,6 +58,7 @@ void BuildSegmentArm() {
     AddSprite(engine::CreateObject("Dot"), "effects/twinkle", DrawOrder::kGuns).Color = theme::kRed;
 
     auto& ui = manager.Add<UpdateUI>();
+    manager.Add<GrowArmAtStart>();
     AddSlider(stage.Controls(), kLengthSlider).Changed.Add([&ui] {
         ui.ChangeLengthValueText();
         ui.SetSegmentLength();

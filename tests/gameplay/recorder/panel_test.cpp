@@ -60,6 +60,8 @@ TEST_F(RecorderPanelTest, PlaysOnWhileTheInterfaceIsHidden) {
     EXPECT_NEAR(Timeline().CurrentTime(), hiddenAt + 1.0f, 0.02f);
     EXPECT_FALSE(IsInterfaceShown());
     EXPECT_THROW(Play().FindUi("Playhead"), playtest::CommandError);
+    Play().TapUi("Mini Play Button");
+    EXPECT_EQ(Timeline().State(), TimelineState::Pause);
 
     Play().TapUi("Show Interface Button");
     EXPECT_TRUE(IsInterfaceShown());

@@ -103,9 +103,10 @@ void MovementByAnimator::Turn(Limb& limb) {
     if (key != limb.keys.end()) limb.targetAngle = key->rotation.z;
     if (!limb.balance || !limb.balance->LinkOk()) return;
 
-    const float angle = limb.balance->rb->Angle();
-    limb.isAtTarget = std::abs(engine::DeltaAngle(angle, limb.targetAngle)) <= angleThreshold;
+    // Arrival goes by the limb as it is drawn, the drive by its body.
+    limb.isAtTarget = std::abs(engine::DeltaAngle(limb.balance->Object().Angle(), limb.targetAngle)) <= angleThreshold;
     limb.balance->SetEnabled(true);
+    const float angle = limb.balance->rb->Angle();
     limb.balance->DriveToWorldAngle(engine::LerpAngle(angle, limb.targetAngle, rotationSpeed * Time::Delta()));
 }
 

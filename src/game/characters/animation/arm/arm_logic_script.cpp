@@ -30,10 +30,7 @@ float ArmLogicScript::CalculateError() const {
     return engine::Distance(armSegments.empty() ? startPosition : armSegments.back()->endPoint, _target);
 }
 
-void ArmLogicScript::OnStart() {
-    SetInitialSegment();
-    SetSegments();
-}
+void ArmLogicScript::OnStart() { SetInitialSegment(); }
 
 void ArmLogicScript::OnFrame() {
     if (const std::optional<Vec2> point = ScenePointer::HeldPoint()) MoveSegmentsToTarget(*point);
