@@ -11,8 +11,6 @@ public:
     // Takes the survey again. Gives nothing when it is as it was; otherwise the blocks whose scans may be out of date,
     // which in a new frame is all of them.
     std::optional<BlockList> Refresh(const BlockList& blocks);
-    // The next Refresh gives all of the blocks.
-    void Forget() { _frame = -1; }
 
 private:
     struct Entry {

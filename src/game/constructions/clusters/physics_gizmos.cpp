@@ -87,15 +87,19 @@ void PhysicsGizmos::UpdateBlocksList(bool resetCollapsedLeverClusters) {
     _allBlocks = items ? items->GetViewsBy<BlockView>() : BlockList{};
     if (_allBlocks.empty()) return;
 
+    // The scans follow the blocks alone. The search also follows what this one rebuild is asked to leave out or keep,
+    // so what a search with such exceptions found is no answer to a rebuild without them.
     const bool isSpecial = HasExceptions();
-    if (isSpecial) _survey.Forget();
-    if (const std::optional<BlockList> outdated = _survey.Refresh(_allBlocks)) {
+    const std::optional<BlockList> outdated = _survey.Refresh(_allBlocks);
+    if (outdated) {
         for (const Ref<BlockView>& block : *outdated) block->RaycastHit();
+    }
+    if (outdated || isSpecial || _isFoundSpecial) {
         FindClusters(!resetCollapsedLeverClusters);
+        _isFoundSpecial = isSpecial;
     } else {
         UndoEdits();
     }
-    if (isSpecial) _survey.Forget();
 
     _isUpdating = true;
     Updated.Raise();

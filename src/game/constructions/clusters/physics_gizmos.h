@@ -68,6 +68,8 @@ private:
     // What the last search found, which is what another would while the survey stays the same.
     std::vector<BlockList> _found;
     int _foundRevision = 0;
+    // Whether that search had exceptions.
+    bool _isFoundSpecial = false;
     int _revision = 0;
     int _revisionCount = 0;
     bool _isRemovingTogether = false;
