@@ -34,17 +34,21 @@ void Report(benchmark::State& state, const FrameStats& stats, double budgetMs) {
     if (stats.WorstFrameMs > budgetMs) state.SetLabel("over budget");
 }
 
-// In both, the time is that of the worst frame.
-void ThreeChargesInAWall(benchmark::State& state, std::string_view item) {
+// In all of them, the time is that of the worst frame.
+void ChargesInAWall(benchmark::State& state, std::string_view item, const std::vector<int>& tntColumns) {
     while (state.KeepRunning()) {
         Driver driver;
-        const BlockList charges = BuildWall(driver, item, {4, 10, 15});
+        const BlockList charges = BuildWall(driver, item, tntColumns);
         driver.TakeStats();
         for (const Ref<BlockView>& charge : charges) driver.Param(charge->Object(), Game::Core::ParamKey::kActivate);
         driver.Wait(8.0f);
         Report(state, driver.TakeStats(), kBlastBudgetMs);
     }
 }
+
+void ThreeChargesInAWall(benchmark::State& state, std::string_view item) { ChargesInAWall(state, item, {4, 10, 15}); }
+
+void OneChargeInAWall(benchmark::State& state, std::string_view item) { ChargesInAWall(state, item, {10}); }
 
 void OneMoreBlockBesideAWall(benchmark::State& state) {
     while (state.KeepRunning()) {
@@ -65,6 +69,7 @@ void WorstFrame(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK_CAPTURE(ThreeChargesInAWall, planks, "Planks")->Apply(WorstFrame);
 BENCHMARK_CAPTURE(ThreeChargesInAWall, brick, "Brick")->Apply(WorstFrame);
 BENCHMARK_CAPTURE(ThreeChargesInAWall, stone, "Stone")->Apply(WorstFrame);
+BENCHMARK_CAPTURE(OneChargeInAWall, stone, "Stone")->Apply(WorstFrame);
 BENCHMARK(OneMoreBlockBesideAWall)->Apply(WorstFrame);
 
 }  // namespace
