@@ -74,6 +74,39 @@ TEST_F(SavedRecord, SurvivesARestartSoOnlyTheFirstRunShowsTheTutorial) {
     Quit();
 }
 
+using TutorialVoice = SceneTest;
+
+TEST_F(TutorialVoice, FallsBackOnEnglishAndElseKeepsTheSourcesOwnClip) {
+    const auto clip = [](std::string_view name) {
+        Resources::Define<engine::AudioClip>(name, [](engine::AudioClip&) {});
+        return Resources::Load<engine::AudioClip>(name);
+    };
+    const Ref<engine::AudioClip> own = clip("own"), english = clip("english"), hindi = clip("hindi");
+    const struct {
+        std::string language;
+        bool hasEnglish;
+        Ref<engine::AudioClip> heard;
+    } cases[] = {
+        {"Hindi", true, hindi},
+        {"Russian", true, english},
+        {"Unknown", true, english},
+        {"Russian", false, own},
+    };
+    for (const auto& [language, hasEnglish, heard] : cases) {
+        const std::string path = "tv " + language + (hasEnglish ? "" : " mute");
+        engine::DefineTemplate(path, [&](SceneObject& root) {
+            auto& view = root.Add<TVEducationView>();
+            view._hindiClip = hindi;
+            if (hasEnglish) view._englishClip = english;
+            root.AddChild("Speaker").Add<engine::AudioSource>().Clip = own;
+        });
+        platform::Device().Language = language;
+        const SceneObject& tv = Resources::Require<engine::Template>(path)->Instantiate();
+        EXPECT_EQ(tv.GetInChildren<engine::AudioSource>()->Clip, heard) << path;
+    }
+    platform::Device().Language = "English";
+}
+
 TEST_F(SavedRecord, DamagedTextIsKeptAsideAndTheGameStartsWithTheDefaults) {
     options.BeforeScene = [] { platform::Preferences().SetString("SaveKey", R"({"Coins":)"); };
     EXPECT_GT(Logged("is damaged"), 0);
