@@ -220,6 +220,45 @@ TEST_F(Lifecycle, RoutinesOutliveDisablingButNotTheirHostOrTheirOwner) {
     }
 }
 
+// Ends its own run halfway: the rest of that step still runs, and nothing after the next wait.
+struct Quitter : Tracked {
+    Routine Run(std::function<void()> end, std::shared_ptr<int> steps) {
+        co_await NextFrame();
+        end();
+        ++*steps;
+        co_await NextFrame();
+        ++*steps;
+    }
+};
+
+Routine AwaitEnd(RoutineHandle run, std::shared_ptr<int> ends) {
+    co_await run.End();
+    ++*ends;
+}
+
+TEST_F(Lifecycle, ARoutineMayStopItselfOrDestroyItsHostOrItsOwner) {
+    const std::function<void(Component&, RoutineHandle&, std::unique_ptr<Quitter>&)> endings[] = {
+        [](auto&, RoutineHandle& self, auto&) { self.Stop(); },
+        [](Component& host, auto&, auto&) { DestroyNow(host.Object()); },
+        [](Component& host, auto&, auto&) { DestroyComponentNow(host); },
+        [](auto&, auto&, std::unique_ptr<Quitter>& owner) { owner.reset(); },
+    };
+    for (const auto& end : endings) {
+        auto& host = CreateObject("host").Add<Component>();
+        auto owner = std::make_unique<Quitter>();
+        const auto steps = std::make_shared<int>();
+        const auto ends = std::make_shared<int>();
+        RoutineHandle self;
+        self = host.StartRoutine(owner->Run([&] { end(host, self, owner); }, steps));
+        CreateObject("watcher").Add<Component>().StartRoutine(AwaitEnd(self, ends));
+        RunFrames(3);
+        EXPECT_EQ(*steps, 1);
+        EXPECT_EQ(*ends, 1);
+        EXPECT_FALSE(self.IsRunning());
+        EXPECT_EQ(steps.use_count(), 1) << "the routine's frame is freed";
+    }
+}
+
 // Runs the farewell when the routine's frame is freed, and awaits a routine that has ended already.
 Routine Linger(std::shared_ptr<void> /*farewell*/, Routine part) {
     co_await part;
