@@ -55,6 +55,39 @@ TEST_F(HierarchyTest, ScalingAndMirroringReshapeColliders) {
     EXPECT_NEAR(body.Velocity().y, -10.0f * kPhysicsStepSeconds * kGravity, 1e-3f);
 }
 
+TEST_F(HierarchyTest, ABodyScaledToNothingKeepsASoundMassAndComesBackWhole) {
+    const std::function<void(SceneObject&)> shapes[] = {
+        [](SceneObject& object) { object.Add<BoxCollider>(); },
+        [](SceneObject& object) { object.Add<CircleCollider>(0.5f); },
+        [](SceneObject& object) { object.Add<CapsuleCollider>(Vec2(1.0f, 2.0f)); },
+        [](SceneObject& object) {
+            object.Add<PolygonCollider>(PolygonCollider::Path{{-1, -0.5f}, {1, -0.5f}, {0, 0.5f}});
+        },
+    };
+    AddFloor();
+    for (const auto& addShape : shapes) {
+        for (const Vec2& nothing : {Vec2(0.0f), Vec2(0.0f, 1.0f), Vec2(-1.0f, 0.0f)}) {
+            SceneObject& object = ObjectAt({0.0f, 3.0f});
+            addShape(object);
+            RigidBody& body = object.Add<RigidBody>();
+            body.Object().AddChild("Arm", {1.0f, 0.0f}).Add<BoxCollider>();
+            RunSeconds(1.0f);
+            const float rest = body.Position().y;
+
+            object.SetLocalScale(nothing);
+            RunSeconds(0.3f);
+            EXPECT_TRUE(std::isfinite(body.Mass()) && body.Mass() > 0.0f);
+            EXPECT_TRUE(std::isfinite(body.Inertia()) && IsFinite(body.CenterOfMass()));
+            object.SetLocalScale(1.0f);
+            RunSeconds(1.0f);
+            // Growing back may push it aside, but never through the floor.
+            EXPECT_NEAR(body.Position().y, rest, 0.05f) << nothing.x << ", " << nothing.y;
+            DestroyNow(object);
+        }
+    }
+    EXPECT_EQ(Logged("Refused"), 0);
+}
+
 TEST_F(HierarchyTest, ContactsAndIgnoredPairsOutlastEveryRebuild) {
     AddFloor();
     RigidBody& ghost = AddFrozenBox({0.3f, 0.5f});
