@@ -21,6 +21,12 @@ public:
         Note("after physics");
         co_await NextFrame();
         Note("next frame");
+        co_await HandOver();
+    }
+
+    // A routine that another awaits runs its first step at once.
+    Routine HandOver() {
+        Note("handed over");
         co_await EndOfFrame();
         Note("end of frame");
     }
@@ -65,8 +71,8 @@ TEST_F(Lifecycle, OneFrameRunsHooksRoutinesAndDestructionInOrder) {
 
     a.onFrame = [&] { Destroy(b->Object()); };
     app.RunFrame({.Seconds = 0.001f, .Draw = [&] { trace.emplace_back("draw"); }});
-    EXPECT_EQ(Take(), (Trace{"a frame", "b frame", "a next frame", "a late", "b late", "b disable", "b destroy", "draw",
-                             "a end of frame"}));
+    EXPECT_EQ(Take(), (Trace{"a frame", "b frame", "a next frame", "a handed over", "a late", "b late", "b disable",
+                             "b destroy", "draw", "a end of frame"}));
     EXPECT_FALSE(b);
     EXPECT_THROW(b->Name(), MissingReference);
 }
