@@ -37,6 +37,19 @@ TEST(CommandLine, WhatCannotStartSaysWhyInOneLine) {
     }
 }
 
+TEST(CommandLine, AnUnwritableDataFolderIsReportedOnceAndTheGameGoesOn) {
+    const TempFolder folder;
+    folder.Write("blocked", "a file where the folder should be");
+    Process game("SDL_VIDEODRIVER=offscreen " + BuiltProgram("quorb-vintle") + " --data-dir " +
+                 (folder / "blocked/data").string());
+    ASSERT_TRUE(Eventually([&] { return engine::Contains(game.Output(), "blocked/data"); })) << game.Output();
+    // The log, the analytics and the store try again while it plays and once more as it quits.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0);
+    EXPECT_EQ(std::ranges::count(game.Output(), '\n'), 1) << game.Output();
+}
+
 TEST(CommandLine, ThePlaytestAnswersEachCommandWithALineAndGoesOnAfterAnError) {
     const TempFolder folder;
     folder.Write("script", R"(# A comment, then an empty line.
