@@ -1,6 +1,8 @@
 #include "app/options.h"
 
+#include <charconv>
 #include <cstdio>
+#include <limits>
 #include <map>
 
 #include <fmt/core.h>
@@ -24,6 +26,15 @@ void ParseSize(const std::string& text, Options& options) {
                                fmt::format("\"{}\" is not WIDTHxHEIGHT, each from {} to {}", text, kMinSide, kMaxSide));
 }
 
+// A number that is negative or too large must not quietly become some other seed.
+void ParseSeed(const std::string& text, Options& options) {
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, options.Seed);
+    if (!text.empty() && error == std::errc() && stop == end) return;
+    throw CLI::ValidationError("--seed", fmt::format("\"{}\" is not a whole number from 0 to {}", text,
+                                                     std::numeric_limits<std::uint64_t>::max()));
+}
+
 void DescribeServices(CLI::App& parser, platform::DesktopOptions& desktop) {
     const std::map<std::string, platform::NetworkMode> modes{
         {"auto", platform::NetworkMode::Auto}, {"on", platform::NetworkMode::On}, {"off", platform::NetworkMode::Off}};
@@ -44,12 +55,13 @@ void DescribeServices(CLI::App& parser, platform::DesktopOptions& desktop) {
 
 void DescribeOptions(CLI::App& parser, Options& options) {
     const auto setSize = [&options](const std::string& text) { ParseSize(text, options); };
+    const auto setSeed = [&options](const std::string& text) { ParseSeed(text, options); };
     parser.set_version_flag("--version", "Quorb Vintle " QUORB_VERSION);
     parser.add_option_function<std::string>("--size", setSize, "The window's size (1600x900)")->type_name("WxH");
     parser.add_flag("--fullscreen", options.Fullscreen, "Start in full screen; F11 switches");
     parser.add_option("--scene", options.Scene, "The scene to open (Sandbox)")->type_name("NAME");
     parser.add_option("--data-dir", options.Desktop.DataDir, "Where the saved data and the log go")->type_name("DIR");
-    parser.add_option("--seed", options.Seed, "The seed of the game's random numbers")->type_name("N");
+    parser.add_option_function<std::string>("--seed", setSeed, "The seed of the game's random numbers")->type_name("N");
     parser.add_flag("--show-fps", options.ShowFps, "Show the frame rate");
     parser.add_flag("--verbose", options.Verbose, "Write the log to the terminal too");
     DescribeServices(parser, options.Desktop);

@@ -25,6 +25,8 @@ TEST(CommandLine, WhatCannotStartSaysWhyInOneLine) {
         {game + " --colour", "--colour"},
         {game + " --size 800by600", "800by600"},
         {game + " --network maybe", "maybe"},
+        {game + " --seed -1", "\"-1\""},
+        {game + " --seed 18446744073709551616", "18446744073709551616"},
         {offscreen + game + " --scene Attic", "Attic"},
         {offscreen + (stray / "game").string(), "assets/"},
         {offscreen + (damaged / "game").string(), "pistol.xpm"},
