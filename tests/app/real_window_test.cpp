@@ -20,9 +20,14 @@ protected:
     void SetUp() override {
         options.Game.Width = kWidth;
         options.Game.Height = kHeight;
-        ASSERT_TRUE(Eventually([this] { return _server.Output().ends_with('\n'); }));
-        const std::string output(engine::Trimmed(_server.Output()));
-        _display = "DISPLAY=:" + output.substr(output.rfind('\n') + 1);
+        // The server writes its display number alone to a file of its own once it takes connections: its other
+        // output, such as the keyboard compiler's warnings, may come before or after it.
+        std::string number;
+        ASSERT_TRUE(Eventually([&] {
+            number = engine::ReadWholeFile(_server.Folder() / "display").value_or("");
+            return number.ends_with('\n');
+        })) << _server.Output();
+        _display = "DISPLAY=:" + std::string(engine::Trimmed(number));
         game.emplace(fmt::format("-u WAYLAND_DISPLAY {} {} --size {}x{} --data-dir data --network on", _display,
                                  BuiltProgram("quorb-vintle"), kWidth, kHeight));
         // The tutorial is the last thing to appear, and its router saves the record.
@@ -71,7 +76,7 @@ protected:
     }
 
 private:
-    Process _server{fmt::format("Xvfb -displayfd 1 -noreset -fbdir . -screen 0 {}x{}x24", kWidth, kHeight)};
+    Process _server{fmt::format("Xvfb -displayfd 3 3>display -noreset -fbdir . -screen 0 {}x{}x24", kWidth, kHeight)};
     std::string _display;
 
 protected:

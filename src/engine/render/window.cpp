@@ -1,5 +1,8 @@
 #include "engine/render/window.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <utility>
 
 #include <SDL.h>
@@ -53,6 +56,20 @@ void AskForContext() {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
 }
 
+// The graphics driver keeps some of what it allocates, and is unloaded with the video subsystem, after which the
+// leak checker could neither see what held those blocks nor name the code that made them. Under the sanitizers,
+// every library loaded so far stays loaded until the end.
+void KeepLibrariesLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void*) {
+            if (*library->dlpi_name != '\0') dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
+}
+
 int NoteFullscreenKey(void* wantsSwitch, SDL_Event* event) {
     if (event->type == SDL_KEYDOWN && event->key.keysym.sym == SDLK_F11 && event->key.repeat == 0) {
         *static_cast<bool*>(wantsSwitch) = true;
@@ -80,6 +97,7 @@ Window::Window(const WindowOptions& options) : _native(std::make_unique<Native>(
     if (!_native->window) Fail("Cannot open a window");
     _native->context.reset(SDL_GL_CreateContext(_native->window.get()));
     if (!_native->context) Fail("OpenGL ES 3 is not available");
+    KeepLibrariesLoaded();
 
     if (!options.Offscreen) {
         SDL_SetWindowMinimumSize(_native->window.get(), kSmallestWidth, kSmallestHeight);
