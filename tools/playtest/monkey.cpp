@@ -11,7 +11,8 @@ namespace playtest {
 namespace {
 
 constexpr int kFingerCount = 3;
-// A body pressed into a wall is still in the room; one this far beyond its face has gone through.
+// A body pressed into a wall is still in the room; one this far beyond its face, in an item of ordinary size, has
+// gone through. The parts of a bigger item reach as much deeper as it is bigger.
 constexpr float kWallDepth = 4.0f;
 
 }  // namespace
@@ -81,7 +82,8 @@ void Monkey::CheckBodies() {
         // The borders of the room lie outside it.
         if (body->Type() == engine::BodyType::Kinematic) continue;
         const Vec2 position = body->WorldCenterOfMass();
-        if (content::kRoom.Grown(kWallDepth).Contains(position) && engine::IsFinite(body->Velocity())) continue;
+        const float size = std::max(1.0f, std::abs(body->Object().Root().LocalScale().x));
+        if (content::kRoom.Grown(kWallDepth * size).Contains(position) && engine::IsFinite(body->Velocity())) continue;
         if (!_faultyIds.insert(body->Object().Root().Id()).second) continue;
         _faults.push_back(fmt::format("frame {}: \"{}\" of \"{}\" is at ({}, {})", Time::Frame(), body->Name(),
                                       body->Object().Root().Name, position.x, position.y));

@@ -1,3 +1,4 @@
+#include "content/room/room.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/box.h"
@@ -259,10 +260,32 @@ TEST_F(VehiclesTest, ANonExplosiveVehicleIsNotMovedByABlast) {
 }
 
 TEST_F(VehiclesTest, ScaledUpInOneStepAVehicleStaysOnTheFloor) {
+    // Frozen, it grows upward all the same: its wheels would otherwise wait inside the floor until it thaws.
+    for (const bool isFrozen : {false, true}) {
+        const auto tank = Park("Tank", isFrozen ? 8.0f : -8.0f);
+        if (isFrozen) Play().Param(tank->Object(), "freeze");
+        Play().Param(tank->Object(), "scale", 5.0f);
+        if (isFrozen) Play().Param(tank->Object(), "freeze");
+        EXPECT_FALSE(Play().WaitUntil([&] { return tank->Body->Speed() > 3.0f; }, 2.0f)) << "frozen " << isFrozen;
+        EXPECT_EQ(HitPointsLost(*tank), 0.0f) << "frozen " << isFrozen;
+        for (const auto& body : tank->Object().GetAllInChildren<engine::RigidBody>()) {
+            EXPECT_GT(body->WorldCenterOfMass().y, kFloor) << body->Name() << ", frozen " << isFrozen;
+        }
+        Play().Param(tank->Object(), "delete");
+    }
+}
+
+TEST_F(VehiclesTest, ScaledUpInTheAirAVehicleGrowsAboutItsOrigin) {
     const auto tank = Park("Tank");
-    Play().Param(tank->Object(), "scale", 5.0f);
-    EXPECT_FALSE(Play().WaitUntil([&] { return tank->Body->Speed() > 3.0f; }, 2.0f));
-    EXPECT_EQ(HitPointsLost(*tank), 0.0f);
+    Play().Param(tank->Object(), "freeze");
+    tank->Object().SetPose({0.0f, content::kRoom.Max.y - 3.0f}, 180.0f);
+    Play().Frames();
+    const Vec2 before = tank->Position();
+    Play().Param(tank->Object(), "scale", 3.0f);
+    EXPECT_TRUE(IsNear(tank->Position(), before));
+    for (const auto& body : tank->Object().GetAllInChildren<engine::RigidBody>()) {
+        EXPECT_LT(body->WorldCenterOfMass().y, content::kRoom.Max.y) << body->Name();
+    }
 }
 
 TEST_F(VehiclesTest, AVehicleAnswersEachOfItsParameters) {

@@ -69,6 +69,18 @@ float Underside(const SceneObject& vehicle) {
     return lowest;
 }
 
+// Whether it stands on something: one of its colliders would touch something else within a hair below it.
+bool IsStanding(const SceneObject& vehicle) {
+    constexpr float kReach = 0.1f;
+    std::vector<engine::physics::Hit> hits;
+    for (const auto& collider : vehicle.GetAllInChildren<engine::Collider>()) {
+        if (!collider->IsEnabled() || collider->IsTrigger()) continue;
+        engine::physics::CastCollider(*collider, engine::kDown, kReach, {.IncludeTriggers = false}, hits);
+        if (!hits.empty()) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 Parts TransportParameters::GetAllCarParts(SceneObject& root) {
@@ -97,12 +109,15 @@ void TransportParameters::OnStart() {
     }
 }
 
-// It grows upward: wheels pushed into the floor would load their springs and catapult it.
+// Where it stands, frozen or not, it grows upward: wheels pushed into the floor would load their springs and catapult
+// it, and a frozen hull would stay sunk until it thaws. Elsewhere it grows about its origin, so that one upside down
+// under the ceiling is not pushed through it.
 void TransportParameters::ApplyScale(float v) {
+    const bool isStanding = IsStanding(*target);
     const float before = Underside(*target);
     EntityParameters::ApplyScale(v);
     const float sunk = before - Underside(*target);
-    if (sunk > 0.0f && !(entity && entity->IsFrozen())) target->SetPosition(target->Position() + engine::kUp * sunk);
+    if (sunk > 0.0f && isStanding) target->SetPosition(target->Position() + engine::kUp * sunk);
 }
 
 void TransportParameters::ApplyFlipHorizontal(float /*v*/) {
