@@ -83,7 +83,9 @@ void Monkey::CheckBodies() {
         if (body->Type() == engine::BodyType::Kinematic) continue;
         const Vec2 position = body->WorldCenterOfMass();
         const float size = std::max(1.0f, std::abs(body->Object().Root().LocalScale().x));
-        if (content::kRoom.Grown(kWallDepth * size).Contains(position) && engine::IsFinite(body->Velocity())) continue;
+        // A frozen body stays where a finger left it, which may be inside a wall; it cannot go through one.
+        const bool isInRoom = body->IsFrozen() || content::kRoom.Grown(kWallDepth * size).Contains(position);
+        if (isInRoom && engine::IsFinite(position) && engine::IsFinite(body->Velocity())) continue;
         if (!_faultyIds.insert(body->Object().Root().Id()).second) continue;
         _faults.push_back(fmt::format("frame {}: \"{}\" of \"{}\" is at ({}, {})", Time::Frame(), body->Name(),
                                       body->Object().Root().Name, position.x, position.y));
