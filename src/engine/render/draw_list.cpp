@@ -48,7 +48,10 @@ DrawItem DrawList::ToItem(const Entry& entry) const {
                   .Quads = std::span(_quads.Quads()).subspan(entry.firstQuad, entry.quadCount)};
     item.Bounds = item.Quads.front().Bounds();
     for (const Quad& quad : item.Quads.subspan(1)) item.Bounds = item.Bounds.Union(quad.Bounds());
-    if (entry.material) item.Stencil = entry.material->Shader().Stencil;
+    if (entry.material) {
+        item.Stencil = entry.material->Shader().Stencil;
+        item.WritesColor = entry.material->WritesColor;
+    }
     if (item.Stencil != StencilRole::None) item.StencilId = entry.material->GetInt(kStencilIdProperty);
     return item;
 }

@@ -17,6 +17,7 @@ struct DrawItem {
     const engine::Material* Material = nullptr;
     StencilRole Stencil = StencilRole::None;
     int StencilId = 0;
+    bool WritesColor = true;
     Rect Bounds;
     std::span<const Quad> Quads;
 };

@@ -27,6 +27,8 @@ public:
 
     // Decides between renderers of the same sorting layer and order: the lower is drawn first.
     int RenderQueue = kDefaultRenderQueue;
+    // Off for a stencil mask that lies over a sprite showing the same pixels: it only claims them for its marks.
+    bool WritesColor = true;
 
     const engine::Shader& Shader() const { return *_shader; }
 

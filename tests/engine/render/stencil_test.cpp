@@ -49,6 +49,24 @@ TEST_F(Stencils, ThreeHundredIdsNeverAlias) {
     }
 }
 
+// A copy over a see-through sprite, there only for the marks: drawn in colour as well, it would double the sprite.
+TEST_F(Stencils, AMaskWithoutColourLeavesTheSpriteUnderItAsItIsAndStillHoldsItsMarks) {
+    const Color halfWhite{1, 1, 1, 0.5f};
+    Square(halfWhite, {-2, 0}, 2);
+    SpriteRenderer& copy = Square(halfWhite, {-2, 0}, 2, 1);
+    Bind(copy, Shaders::kStencilMask, 7);
+    copy.Material->WritesColor = false;
+    const Color halfGrey{0.5f, 0.5f, 0.5f, 1};
+    EXPECT_EQ(Shoot().DrawCalls, 1);
+    EXPECT_TRUE(Shows({-2.5f, 0}, halfGrey));
+
+    Mark(7, kRed, {-1, 0}, 1);
+    Shoot();
+    EXPECT_TRUE(Shows({-2.5f, 0}, halfGrey));
+    EXPECT_TRUE(Shows({-1.2f, 0}, kRed));
+    EXPECT_TRUE(Shows({-0.7f, 0}, kBlack));
+}
+
 TEST_F(Stencils, MasksWithoutMarksStayInOneBatch) {
     for (int i = 0; i < 100; ++i) Mask(i, Vec2(i % 10, i / 10), 1);
     EXPECT_EQ(Shoot().DrawCalls, 1);

@@ -42,8 +42,11 @@ int ScenePass::SlotOf(int stencilId) const {
 }
 
 void ScenePass::DrawMask(const DrawItem& mask) {
-    // With no marks in sight it is a sprite like any other, and joins their batch.
-    const Brush claim{.Shader = &Shaders::kStencilMask, .Stencil = {GL_ALWAYS, SlotOf(mask.StencilId), GL_REPLACE}};
+    // With no marks in sight it is a sprite like any other, and joins their batch; one without colour has nothing to
+    // do.
+    if (_markedIds.empty() && !mask.WritesColor) return;
+    const Brush claim{.Shader = &Shaders::kStencilMask,
+                      .Stencil = {GL_ALWAYS, SlotOf(mask.StencilId), GL_REPLACE, mask.WritesColor}};
     DrawQuads(mask, _markedIds.empty() ? Brush{} : claim);
 }
 

@@ -14,8 +14,10 @@
 
 namespace {
 
+int NextBloodId() { return BloodController::Instance()->BloodID--; }
+
 void MaskWithNextId(Ref<engine::SpriteRenderer> renderer) {
-    if (renderer) SpriteMaskController::ApplySpriteMask(*renderer, BloodController::Instance()->BloodID--);
+    if (renderer) SpriteMaskController::ApplySpriteMask(*renderer, NextBloodId());
 }
 
 void MaskBlock(BlockView& block) {
@@ -24,7 +26,7 @@ void MaskBlock(BlockView& block) {
     const Ref<BloodController> blood = BloodController::Instance();
     blood->Init(block);
     block.BloodId = blood->BloodID;
-    MaskWithNextId(BackgroundWindow::CreateMask(sprite));
+    SpriteMaskController::ApplySpriteMaskToCopy(*BackgroundWindow::CreateMask(sprite), NextBloodId());
 }
 
 }  // namespace
@@ -33,7 +35,7 @@ void BloodRouter::Init() {
     const Ref<BackgroundController> room = BackgroundController::Instance();
     room->Init();
     for (const Ref<engine::SpriteRenderer>& border : room->GetSpriteRenderers()) {
-        SpriteMaskController::ApplySpriteMask(*BackgroundWindow::CreateMask(border), _backgroundId);
+        SpriteMaskController::ApplySpriteMaskToCopy(*BackgroundWindow::CreateMask(border), _backgroundId);
     }
 
     const Ref<BloodController> blood = BloodController::Instance();

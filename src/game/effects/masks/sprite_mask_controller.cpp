@@ -17,6 +17,11 @@ void SpriteMaskController::ApplySpriteMask(engine::SpriteRenderer& renderer, int
     Apply(renderer, engine::Shaders::kStencilMask, stencilID);
 }
 
+void SpriteMaskController::ApplySpriteMaskToCopy(engine::SpriteRenderer& copy, int stencilID) {
+    ApplySpriteMask(copy, stencilID);
+    copy.Material->WritesColor = false;
+}
+
 void SpriteMaskController::ApplyToBlood(engine::SpriteRenderer& renderer, int stencilID) {
     Apply(renderer, engine::Shaders::kStencilDrawInMask, stencilID);
 }

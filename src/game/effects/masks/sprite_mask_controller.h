@@ -21,6 +21,9 @@ public:
     int IncreaseStencilID() { return ++StencilID; }
 
     static void ApplySpriteMask(engine::SpriteRenderer& renderer, int stencilID);
+    // The same for a copy made by `BackgroundWindow::CreateMask`, which lies over its source: the source shows the
+    // pixels, and the copy only claims them. Drawn twice, a see-through sprite would look more solid than it is.
+    static void ApplySpriteMaskToCopy(engine::SpriteRenderer& copy, int stencilID);
     static void ApplyToBlood(engine::SpriteRenderer& renderer, int stencilID);
     // After the renderer's sorting order has changed.
     static void UpdateOrderInLayer(engine::SpriteRenderer& renderer);

@@ -29,7 +29,7 @@ float SmallestDistance(const std::vector<PieceData>& pieces, Mask mask) {
 // Every other one is hidden, or the piece would be all stain.
 void Stain(const PieceData& piece, int id) {
     const Mask sprite = piece.entity->Get<engine::SpriteRenderer>();
-    SpriteMaskController::ApplySpriteMask(*BackgroundWindow::CreateMask(sprite), id);
+    SpriteMaskController::ApplySpriteMaskToCopy(*BackgroundWindow::CreateMask(sprite), id);
 
     bool isShown = true;
     for (const Mask& mask : piece.assignedMasks) {
