@@ -23,11 +23,19 @@ void KeepFreedMemory() {
     mallopt(M_TRIM_THRESHOLD, 2 * kLargestHeapBlock);
 }
 
+// The game's own icon, at a size that window managers scale down well.
+engine::Bitmap WindowIcon() {
+    constexpr float kPixels = 128.0f;
+    const auto& icon = dynamic_cast<const engine::VectorTexture&>(*engine::LoadIcon("app/icon")->Texture);
+    return icon.Rasterize(kPixels / static_cast<float>(icon.Width()));
+}
+
 void Play(const app::Options& options) {
     app::GameRun run(options);
     engine::Application& game = run.Engine();
     engine::Window window(
         {.Title = "Quorb Vintle", .Width = options.Width, .Height = options.Height, .Fullscreen = options.Fullscreen});
+    window.SetIcon(WindowIcon());
     engine::Renderer renderer(window);
     engine::State<engine::AudioMixer>().UseSpeakers();
     window.SyncScreenSize();

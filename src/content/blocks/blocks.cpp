@@ -25,6 +25,8 @@ struct BlockKind {
     void (*build)(SceneObject& root, const BlockKind& kind);
     Vec2 size{1.0f, 1.0f};
     Vec2 center{};
+    // Its sprite, unless the item is more than that one picture.
+    std::string_view icon{};
 };
 
 template <typename Entity>
@@ -123,7 +125,14 @@ constexpr BlockKind kBlocks[] = {
     {"TNT", "blocks/tnt", {Materials::kTnt}, "", BuildTnt},
     {"Door", "blocks/door_open", {Materials::kTimber}, "Planks", BuildDoor, {1.0f, 2.0f}},
     {"Wood Box", "furniture/wood_box", {Materials::kPlanks, 0.8f}, "Planks", BuildLooseBlock},
-    {"Cart", "furniture/cart", {Materials::kCart}, "Steel", BuildCart, {1.625f, 1.125f}, {0.0f, -0.125f}},
+    {"Cart",
+     "furniture/cart",
+     {Materials::kCart},
+     "Steel",
+     BuildCart,
+     {1.625f, 1.125f},
+     {0.0f, -0.125f},
+     "furniture/cart_icon"},
     {"Bed", "furniture/bed", {Materials::kMattress, 2.0f}, "", BuildBed, {2.75f, 0.688f}, {0.0f, -0.219f}},
 };
 
@@ -132,7 +141,10 @@ constexpr BlockKind kBlocks[] = {
 void DefineBlocks() {
     int order = 0;
     for (const BlockKind& kind : kBlocks) {
-        DefineItem({.Type = ItemType::Block, .Name = kind.name, .Order = ++order, .Icon = kind.sprite},
+        DefineItem({.Type = ItemType::Block,
+                    .Name = kind.name,
+                    .Order = ++order,
+                    .Icon = kind.icon.empty() ? kind.sprite : kind.icon},
                    [&kind](SceneObject& root) { kind.build(root, kind); });
     }
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -40,7 +41,11 @@ Asset* Load(std::string_view path, Filter filter);
 std::vector<Asset*> LoadAll(std::string_view folder, Filter filter);
 template <typename T>
 bool Is(const Asset& asset) {
-    return dynamic_cast<const T*>(&asset) != nullptr;
+    if constexpr (std::is_base_of_v<T, Asset>) {
+        return true;
+    } else {
+        return dynamic_cast<const T*>(&asset) != nullptr;
+    }
 }
 }  // namespace detail
 

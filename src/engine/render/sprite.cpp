@@ -92,6 +92,14 @@ Ref<Sprite> LoadIcon(std::string_view name) {
     return Cut(picture, name, WholeOf(*picture.texture), kCenterPivot, kIconPixelsPerUnit);
 }
 
+std::vector<std::string> LoadedPictures() {
+    std::vector<std::string> paths;
+    for (const auto& [path, picture] : State<SpriteLibrary>().pictures) {
+        if (picture.texture) paths.push_back(path);
+    }
+    return paths;
+}
+
 Ref<Sprite> CreateSprite(std::shared_ptr<const Texture> texture, Vec2 pivot, float pixelsPerUnit) {
     const Rect region = WholeOf(*texture);
     return CreateSprite(std::move(texture), region, pivot, pixelsPerUnit);

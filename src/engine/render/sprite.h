@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +45,8 @@ Ref<Sprite> LoadSprite(std::string_view name, Vec2 pivot = kCenterPivot);
 std::vector<Ref<Sprite>> LoadSpriteSheet(std::string_view name, int frameCount, Vec2 pivot = kCenterPivot);
 // "tools/move" is assets/icons/tools/move.svg. Its pixels are SVG units, and it is sharp at any size.
 Ref<Sprite> LoadIcon(std::string_view name);
+// The pictures read so far, by path below the assets folder and without the extension: "sprites/blocks/brick".
+std::vector<std::string> LoadedPictures();
 
 // A new sprite over a whole texture, or over a region of it.
 Ref<Sprite> CreateSprite(std::shared_ptr<const Texture> texture, Vec2 pivot = kCenterPivot,

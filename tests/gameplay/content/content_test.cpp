@@ -1,0 +1,95 @@
+#include <filesystem>
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/errors.h"
+#include "engine/render/shader.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/template.h"
+#include "engine/ui/box.h"
+#include "game/interaction/recorder/panel/recorder_timeline.h"
+#include "support/game/game_test.h"
+
+namespace {
+
+namespace Resources = engine::Resources;
+using testing::IsEmpty;
+using ContentTest = GameTest;
+
+// By path below the assets folder, without the extension.
+std::set<std::string> FilesIn(std::string_view folder, std::initializer_list<std::string_view> extensions) {
+    const std::filesystem::path assets = Resources::FilePath("");
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Resources::FilePath(folder))) {
+        if (std::ranges::find(extensions, entry.path().extension().string()) == extensions.end()) continue;
+        files.insert(entry.path().lexically_relative(assets).replace_extension().string());
+    }
+    return files;
+}
+
+std::set<std::string> Without(std::set<std::string> files, const std::set<std::string>& used) {
+    for (const std::string& file : used) files.erase(file);
+    return files;
+}
+
+// Each template is made where it belongs: a piece of interface on a canvas, the rest in the room. Those that the game
+// made at its start are alive already, and the demos' live in their own scenes.
+void InstantiateEveryTemplate(playtest::Driver& game) {
+    const auto demos = Resources::LoadAll<engine::Template>("Demos");
+    const auto templates = Resources::LoadAll<engine::Template>();
+    ASSERT_GT(templates.size(), 43U + demos.size());
+    for (const Ref<engine::Template>& made : templates) {
+        if (std::ranges::find(demos, made) != demos.end() || engine::FindObject(made->Name + "(Clone)")) continue;
+        SCOPED_TRACE(made->Name);
+        const int errors = engine::UncaughtErrorCount();
+        const bool isInterface = static_cast<bool>(made->Get<engine::ui::Box>());
+        const Ref<SceneObject> copy = isInterface ? &made->Instantiate({.Parent = engine::FindObject("Main Canvas")})
+                                                  : &made->Instantiate({.Position = Vec2(0, 4)});
+        game.Frames(3);
+        engine::Destroy(copy);
+        game.Frames(1);
+        EXPECT_EQ(engine::UncaughtErrorCount(), errors);
+    }
+}
+
+// The looks that only a change of state calls for.
+void ChangeEveryLook(playtest::Driver& game) {
+    game.TapUi("Fold Button");
+    game.TapUi("Play Button");
+    game.Wait(0.5f);
+    game.TapUi("Play Button");
+    const TimelineSlider& playhead = *engine::Find<RecorderTimeline>()->_timelineSlider;
+    game.DownUi(0, "Playhead");
+    for (int frame = 0; frame < 30; ++frame)
+        game.MoveToPixel(0, playhead._panel->LocalToScreen().Point({playhead._minX, 0.0f}));
+    game.Up(0);
+    game.TapUi("Connected Button");
+    game.Picture();
+}
+
+TEST_F(ContentTest, EveryAssetLoadsEveryTemplateComesAliveAndNoFileIsLeftUnused) {
+    Play();
+    for (const Ref<engine::Asset>& asset : Resources::LoadAll<engine::Asset>()) ASSERT_TRUE(asset);
+    InstantiateEveryTemplate(Play());
+    ChangeEveryLook(Play());
+
+    std::vector<std::string> pictures = engine::LoadedPictures();
+    // The desktop reads it by its file, for the window and the notifications.
+    pictures.emplace_back("icons/app/icon");
+    EXPECT_THAT(Without(FilesIn("sprites", {".xpm", ".svg"}), {pictures.begin(), pictures.end()}), IsEmpty());
+    EXPECT_THAT(Without(FilesIn("icons", {".svg"}), {pictures.begin(), pictures.end()}), IsEmpty());
+
+    std::set<std::string> sounds;
+    for (const Ref<engine::AudioClip>& clip : Resources::LoadAll<engine::AudioClip>())
+        sounds.insert(clip->File.lexically_relative(Resources::FilePath("")).replace_extension().string());
+    EXPECT_THAT(Without(FilesIn("sounds", {".ogg"}), sounds), IsEmpty());
+
+    std::set<std::string> shaders{"shaders/quad"};
+    for (const engine::Shader* shader : engine::Shaders::kAll)
+        shaders.insert((std::filesystem::path("shaders") / shader->File).replace_extension().string());
+    EXPECT_THAT(Without(FilesIn("shaders", {".frag", ".vert"}), shaders), IsEmpty());
+}
+
+}  // namespace
