@@ -8,6 +8,7 @@
 #include "engine/animation/easing.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/material.h"
 #include "game/interaction/items/item_views.h"
 #include "game/weapons/syringes/dublicate_controller.h"
 #include "game/weapons/syringes/dublicate_syringe.h"
@@ -109,6 +110,10 @@ void DefineSyringes() {
         DefineItem({.Type = ItemType::Syringes, .Name = kind.name, .Order = kind.order, .Icon = SpriteOf(kind, "icon")},
                    [&kind](SceneObject& root) { BuildSyringe(root, kind); });
     }
+    // What the rainbow variant's liquid is drawn with on its inventory button.
+    Resources::Define<engine::MaterialAsset>("Materials/Rainbow", [](engine::MaterialAsset& rainbow) {
+        rainbow.Material = engine::MakeMaterial(engine::Shaders::kRainbowPulse);
+    });
 }
 
 void AddSyringeControllers() {

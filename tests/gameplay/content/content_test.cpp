@@ -92,4 +92,20 @@ TEST_F(ContentTest, EveryAssetLoadsEveryTemplateComesAliveAndNoFileIsLeftUnused)
     EXPECT_THAT(Without(FilesIn("shaders", {".frag", ".vert"}), shaders), IsEmpty());
 }
 
+TEST_F(ContentTest, TheResourcesAndShadersThatCodeFindsByNameAreThere) {
+    Play();
+    for (const char* path :
+         {"GlobalConfigSO", "SDKConfig", "CoffeeBreakfastView", "tv", "IconsEntityParameters/explosion-force",
+          "MainSmartAnimatorSO", "Materials/Rainbow", "MultySoundProfile", "BloodColorSO", "Soot",
+          "Parameters/Activate Particle", "Parameters/Freeze Particle", "Ui/Event View", "Ui/Event Small Button",
+          "Ui/Comming Soon View", "Ui/Coming Soon Small Button", "GameConnectionChecker"}) {
+        EXPECT_TRUE(Resources::Load<engine::Asset>(path)) << path;
+    }
+    for (const char* folder : {"SDKAdapters", "IconsEntityParameters", "AnimationAnalysis", "Ui/Events", "Items"})
+        EXPECT_THAT(Resources::LoadAll<engine::Asset>(folder), testing::Not(IsEmpty())) << folder;
+    EXPECT_EQ(Resources::LoadAll<engine::Template>("Items").size(), 43U);
+    for (const char* shader : {"Sprites/Stencil Mask", "Sprites/Stencil Draw In Mask", "Sprites/RainbowPulse"})
+        EXPECT_TRUE(engine::Shader::Find(shader)) << shader;
+}
+
 }  // namespace
