@@ -25,8 +25,11 @@ engine::PolygonCollider::Path Outline(const ToolPart& part) {
 
 }  // namespace
 
-void AddToolCollider(SceneObject& root, const ToolPart& handle, const ToolPart& head) {
-    root.Add<engine::PolygonCollider>().SetPaths({Outline(handle), Outline(head)});
+void AddToolCollider(SceneObject& root, const ToolPart& handle, const ToolPart& head,
+                     std::span<const ToolPart> extras) {
+    std::vector<engine::PolygonCollider::Path> paths{Outline(handle), Outline(head)};
+    for (const ToolPart& extra : extras) paths.push_back(Outline(extra));
+    root.Add<engine::PolygonCollider>().SetPaths(paths);
 }
 
 SceneObject& AddZone(SceneObject& parent, std::string name, Vec2 size, Vec2 center) {

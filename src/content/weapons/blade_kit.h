@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "game/prelude.h"
 
 class ToolEntity;
@@ -21,8 +23,10 @@ struct Edge {
     float DamagePerSpeed;
 };
 
-// Both parts as one collider, because a tool lets only one pass into its target.
-void AddToolCollider(SceneObject& root, const ToolPart& handle, const ToolPart& head);
+// Both parts as one collider, because a tool lets only one pass into its target. What else sticks out of the picture,
+// such as a guard, is in it too, or that would sink into the floor.
+void AddToolCollider(SceneObject& root, const ToolPart& handle, const ToolPart& head,
+                     std::span<const ToolPart> extras = {});
 
 // Makes the tool cut into flesh and stick in it.
 void AddEdge(ToolEntity& tool, const Edge& edge);

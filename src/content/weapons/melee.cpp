@@ -33,6 +33,8 @@ struct MeleeKind {
     float mass;
     ToolPart handle;
     ToolPart head;
+    // A part that is wider than the handle, such as a guard.
+    std::optional<ToolPart> guard{};
     Vec2 grip;
     // Near the middle of its picture, where a finger takes it, so that it hangs level.
     Vec2 balancePoint{};
@@ -49,9 +51,9 @@ constexpr MeleeKind kMeleeWeapons[] = {
      .grip = {-0.312f, 0}, .armAngle = 45,
      .edge = Edge{.Size = {0.54f, 0.28f}, .Center = {0.18f, 0}, .Damage = 10, .DamagePerSpeed = 0.7f}},
     {.name = "Sword", .mass = 1.3f, .handle = {{0.562f, 0.312f}, {-0.656f, 0}}, .head = {{1.312f, 0.312f}, {0.281f, 0}},
-     .grip = {-0.625f, 0},
+     .guard = ToolPart{{0.25f, 0.562f}, {-0.375f, 0}}, .grip = {-0.625f, 0},
      .edge = Edge{.Size = {1.16f, 0.28f}, .Center = {0.21f, 0}, .Damage = 18, .DamagePerSpeed = 1.3f}},
-    {.name = "Spear", .mass = 1.4f, .handle = {{1.938f, 0.25f}, {-0.406f, 0}}, .head = {{0.812f, 0.312f}, {0.969f, 0.031f}},
+    {.name = "Spear", .mass = 1.4f, .handle = {{1.938f, 0.25f}, {-0.406f, 0}}, .head = {{0.812f, 0.438f}, {0.969f, 0.031f}},
      .grip = {-0.375f, 0}, .hands = TwoHand, .armAngle = 25,
      .edge = Edge{.Size = {0.66f, 0.28f}, .Center = {0.9f, 0.031f}, .Damage = 16, .DamagePerSpeed = 1.2f}},
     // Flesh names no kind of tool, and neither do glass and metal.
@@ -67,7 +69,7 @@ constexpr MeleeKind kMeleeWeapons[] = {
      .edge = Edge{.Size = {0.32f, 1.1f}, .Center = {0.45f, 0}, .Damage = 5, .DamagePerSpeed = 1.6f},
      .blow = Blow{Pickaxe, 4.5f}},
     {.name = "Shovel", .mass = 1.5f, .handle = {{1.25f, 0.25f}, {-0.375f, 0}}, .head = {{0.75f, 0.625f}, {0.625f, 0}},
-     .grip = {-0.438f, 0}, .hands = TwoHand, .armAngle = 40,
+     .guard = ToolPart{{0.312f, 0.5f}, {-0.844f, 0}}, .grip = {-0.438f, 0}, .hands = TwoHand, .armAngle = 40,
      .edge = Edge{.Size = {0.62f, 0.56f}, .Center = {0.57f, 0}, .Damage = 8, .DamagePerSpeed = 0.8f},
      .blow = Blow{Shovel, 2.2f}},
 };
@@ -111,7 +113,8 @@ void AddSwingZone(SceneObject& root, const ToolPart& head) {
 void BuildMeleeWeapon(SceneObject& root, const MeleeKind& kind) {
     AddSprite(root, SpriteOf(kind), DrawOrder::kBlades);
     root.Add<engine::RigidBody>();
-    AddToolCollider(root, kind.handle, kind.head);
+    AddToolCollider(root, kind.handle, kind.head,
+                    kind.guard ? std::span(&*kind.guard, 1) : std::span<const ToolPart>());
     auto& tool = AddEntity<ToolEntity>(root, {.Material = kind.material, .Mass = kind.mass});
     tool.centerOfMass = root.AddChild(std::string(kCenterOfMassName), kind.balancePoint);
     AddParameters<MeleeWeaponParameters>(root);

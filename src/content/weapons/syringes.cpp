@@ -27,6 +27,8 @@ constexpr Vec2 kBarrelSize{1.188f, 0.375f};
 constexpr Vec2 kBarrelCenter{-0.219f, 0.0f};
 constexpr Vec2 kNeedleSize{0.438f, 0.125f};
 constexpr Vec2 kNeedleCenter{0.594f, 0.0f};
+// The flange and the plunger's thumb rest stand out of the barrel.
+constexpr ToolPart kRims[] = {{{0.188f, 0.625f}, {-0.406f, 0.0f}}, {{0.188f, 0.5f}, {-0.719f, 0.0f}}};
 // It pricks without harm, and so never ends a character's fear.
 constexpr Edge kNeedle{.Size = {0.46f, 0.2f}, .Center = {0.52f, 0.0f}, .Damage = 0, .DamagePerSpeed = 0};
 // One that swings from a finger must still go in.
@@ -92,7 +94,7 @@ void BuildSyringe(SceneObject& root, const SyringeKind& kind) {
     AddSprite(root, SpriteOf(kind, "barrel"), DrawOrder::kBlades);
     // It hangs level from a finger on the middle of its picture, whichever way it is flipped.
     root.Add<engine::RigidBody>().SetCenterOfMass({});
-    AddToolCollider(root, {kBarrelSize, kBarrelCenter}, {kNeedleSize, kNeedleCenter});
+    AddToolCollider(root, {kBarrelSize, kBarrelCenter}, {kNeedleSize, kNeedleCenter}, kRims);
     SyringeEntity2D& syringe = kind.add(root);
     syringe.maxPenetrationAngularSpeed = kFastestSpin;
     syringe.jointCreateSfx = FindSound("weapons/syringe");

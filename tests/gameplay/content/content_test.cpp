@@ -5,11 +5,15 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/errors.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/shader.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
 #include "engine/ui/box.h"
+#include "game/entities/core/health.h"
 #include "game/interaction/recorder/panel/recorder_timeline.h"
+#include "game/interaction/spawning/item_gameplay.h"
 #include "support/game/game_test.h"
 
 namespace {
@@ -90,6 +94,60 @@ TEST_F(ContentTest, EveryAssetLoadsEveryTemplateComesAliveAndNoFileIsLeftUnused)
     for (const engine::Shader* shader : engine::Shaders::kAll)
         shaders.insert((std::filesystem::path("shaders") / shader->File).replace_extension().string());
     EXPECT_THAT(Without(FilesIn("shaders", {".frag", ".vert"}), shaders), IsEmpty());
+}
+
+// The lowest corner of an opaque pixel, over what is drawn of the item.
+float LowestPixel(const SceneObject& item) {
+    float lowest = std::numeric_limits<float>::max();
+    for (const Ref<engine::SpriteRenderer>& renderer : item.GetAllInChildren<engine::SpriteRenderer>(Inactive::Skip)) {
+        const Ref<engine::Sprite> sprite = renderer->Sprite;
+        if (!renderer->IsEnabled() || !sprite || renderer->Color.a <= 0.0f) continue;
+        const Vec2 pixel = Vec2(1.0f) / sprite->PixelsPerUnit;
+        const Vec2 flip(renderer->FlipX ? -1.0f : 1.0f, renderer->FlipY ? -1.0f : 1.0f);
+        for (int y = 0; y < sprite->PixelSize().y; ++y) {
+            for (int x = 0; x < sprite->PixelSize().x; ++x) {
+                if (sprite->PixelAt(x, y).a < 0.5f) continue;
+                const Vec2 corner = sprite->Bounds().Min + Vec2(x, y) * pixel;
+                for (const Vec2& offset : {Vec2(0), Vec2(pixel.x, 0), Vec2(0, pixel.y), pixel}) {
+                    lowest = std::min(lowest, renderer->Object().TransformPoint((corner + offset) * flip).y);
+                }
+            }
+        }
+    }
+    return lowest;
+}
+
+std::vector<Vec2> BodyPositions(const SceneObject& item) {
+    std::vector<Vec2> positions;
+    for (const Ref<engine::RigidBody>& body : item.GetAllInChildren<engine::RigidBody>()) {
+        positions.push_back(body->Object().Position());
+    }
+    return positions;
+}
+
+TEST_F(ContentTest, EveryItemLetGoAboveTheFloorRestsOnItWhereItsPictureShowsItWhole) {
+    constexpr float kFloorTop = -4.0f;
+    constexpr float kOnePixel = 1.0f / engine::kSpritePixelsPerUnit;
+    for (const playtest::LibraryEntry& entry : Play().Library()) {
+        SCOPED_TRACE(entry.Name);
+        // A grid block stays in the cell that it is put in.
+        const bool isOnTheGrid =
+            static_cast<bool>(Resources::Require<engine::Template>("Items/" + entry.Name)->Get<ItemGameplay>());
+        const Ref<SceneObject> item = &Play().Spawn(entry.Name, {0, isOnTheGrid ? -3.5f : -1.5f});
+        Play().Wait(3.0f);
+        const std::vector<Vec2> settled = BodyPositions(*item);
+        Play().Wait(1.0f);
+        ASSERT_TRUE(item);
+        const std::vector<Vec2> later = BodyPositions(*item);
+        ASSERT_EQ(later.size(), settled.size()) << "a part came off";
+        for (std::size_t i = 0; i < later.size(); ++i) EXPECT_LT(engine::Distance(later[i], settled[i]), 0.02f) << i;
+
+        EXPECT_NEAR(LowestPixel(*item), kFloorTop, kOnePixel);
+        for (const Ref<Game::Core::Health>& health : item->GetAllInChildren<Game::Core::Health>()) {
+            EXPECT_EQ(health->CurrentHP, health->MaxHP()) << health->Object().Name;
+        }
+        Play().TapUi("Clear Button");
+    }
 }
 
 TEST_F(ContentTest, TheResourcesAndShadersThatCodeFindsByNameAreThere) {
