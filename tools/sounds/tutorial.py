@@ -20,6 +20,8 @@ SCRIPTS = {
         "Turn it with a second finger, or the mouse wheel.",
         "Pinch or scroll to zoom.",
         "Double-tap an item to open its settings.",
+        "Drop a weapon on a character's hand to arm it.",
+        "With the lightning tool, tap T N T to blow it up.",
     ]),
     "russian": ("ru", [
         "Перетащите предмет из списка в комнату.",
@@ -27,6 +29,8 @@ SCRIPTS = {
         "Вращайте его вторым пальцем или колесом мыши.",
         "Меняйте масштаб двумя пальцами или колесом.",
         "Нажмите на предмет дважды, чтобы открыть настройки.",
+        "Отпустите оружие у руки персонажа, и он его возьмёт.",
+        "Выберите молнию и нажмите на динамит, чтобы взорвать его.",
     ]),
     "indonesian": ("id", [
         "Seret benda dari daftar ke dalam ruangan.",
@@ -34,6 +38,8 @@ SCRIPTS = {
         "Putar dengan jari kedua atau roda tetikus.",
         "Cubit atau gulir untuk memperbesar.",
         "Ketuk benda dua kali untuk membuka pengaturannya.",
+        "Lepaskan senjata di tangan karakter, dan ia memegangnya.",
+        "Pilih alat petir, lalu ketuk T N T untuk meledakkannya.",
     ]),
     "hindi": ("hi", [
         "सूची से कोई चीज़ कमरे में खींचें।",
@@ -41,6 +47,8 @@ SCRIPTS = {
         "दूसरी उंगली या माउस व्हील से घुमाएँ।",
         "दो उंगलियों या व्हील से ज़ूम करें।",
         "सेटिंग खोलने के लिए चीज़ पर दो बार टैप करें।",
+        "हथियार को किरदार के हाथ पर छोड़ें, वह उसे पकड़ लेगा।",
+        "बिजली वाला टूल चुनें, फिर टी एन टी पर टैप करके उड़ाएँ।",
     ]),
     "spanish": ("es", [
         "Arrastra un objeto de la lista a la sala.",
@@ -48,6 +56,8 @@ SCRIPTS = {
         "Gíralo con otro dedo o con la rueda del ratón.",
         "Pellizca o usa la rueda para acercar.",
         "Toca dos veces un objeto para abrir sus ajustes.",
+        "Suelta un arma en la mano de un personaje y la tomará.",
+        "Elige el rayo y toca el T N T para hacerlo estallar.",
     ]),
     "turkish": ("tr", [
         "Listeden bir eşyayı odaya sürükle.",
@@ -55,6 +65,8 @@ SCRIPTS = {
         "İkinci parmakla veya fare tekerleğiyle döndür.",
         "İki parmakla veya tekerlekle yakınlaştır.",
         "Ayarlarını açmak için eşyaya iki kez dokun.",
+        "Silahı bir karakterin eline bırak, onu alsın.",
+        "Şimşek aracını seç, sonra patlatmak için T N T'ye dokun.",
     ]),
 }
 

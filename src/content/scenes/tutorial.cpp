@@ -9,8 +9,9 @@
 namespace content {
 namespace {
 
-constexpr std::array kSlides{"tutorial/slide_1_spawn", "tutorial/slide_2_grab", "tutorial/slide_3_turn",
-                             "tutorial/slide_4_zoom", "tutorial/slide_5_parameters"};
+constexpr std::array kSlides{"tutorial/slide_1_spawn", "tutorial/slide_2_grab",       "tutorial/slide_3_turn",
+                             "tutorial/slide_4_zoom",  "tutorial/slide_5_parameters", "tutorial/slide_6_weapon",
+                             "tutorial/slide_7_blast"};
 
 struct Captions {
     std::string_view language;
@@ -22,27 +23,34 @@ constexpr Captions kCaptions[] = {
     {"English",
      {"Drag an item from the list into the room.", "Hold anything to move it or throw it.",
       "Turn it with a second finger, or the mouse wheel.", "Pinch or scroll to zoom.",
-      "Double-tap an item to open its settings."}},
+      "Double-tap an item to open its settings.", "Drop a weapon on a character's hand to arm it.",
+      "With the lightning tool, tap TNT to blow it up."}},
     {"Russian",
      {"Перетащите предмет из списка в комнату.", "Держите предмет, чтобы двигать или бросать его.",
       "Вращайте его вторым пальцем или колесом мыши.", "Меняйте масштаб двумя пальцами или колесом.",
-      "Нажмите на предмет дважды, чтобы открыть настройки."}},
+      "Нажмите на предмет дважды, чтобы открыть настройки.", "Отпустите оружие у руки персонажа, и он его возьмёт.",
+      "Выберите молнию и нажмите на динамит, чтобы взорвать его."}},
     {"Indonesian",
      {"Seret benda dari daftar ke dalam ruangan.", "Tahan benda untuk memindahkan atau melemparnya.",
       "Putar dengan jari kedua atau roda tetikus.", "Cubit atau gulir untuk memperbesar.",
-      "Ketuk benda dua kali untuk membuka pengaturannya."}},
+      "Ketuk benda dua kali untuk membuka pengaturannya.", "Lepaskan senjata di tangan karakter, dan ia memegangnya.",
+      "Pilih alat petir, lalu ketuk TNT untuk meledakkannya."}},
     {"Hindi",
      {"Soochi se koi cheez kamre mein kheenchein.", "Hilane ya phenkne ke liye cheez ko pakdein.",
       "Doosri ungli ya mouse wheel se ghumayein.", "Do ungliyon ya wheel se zoom karein.",
-      "Setting kholne ke liye cheez par do baar tap karein."}},
+      "Setting kholne ke liye cheez par do baar tap karein.",
+      "Hathiyar ko kirdar ke haath par chhodein, woh use pakad lega.",
+      "Bijli wala tool chunein, phir TNT par tap karke udaayein."}},
     {"Spanish",
      {"Arrastra un objeto de la lista a la sala.", "Sujeta un objeto para moverlo o lanzarlo.",
       "Gíralo con otro dedo o con la rueda del ratón.", "Pellizca o usa la rueda para acercar.",
-      "Toca dos veces un objeto para abrir sus ajustes."}},
+      "Toca dos veces un objeto para abrir sus ajustes.", "Suelta un arma en la mano de un personaje y la tomará.",
+      "Elige el rayo y toca el TNT para hacerlo estallar."}},
     {"Turkish",
      {"Listeden bir eşyayı odaya sürükle.", "Taşımak veya fırlatmak için eşyayı tut.",
       "İkinci parmakla veya fare tekerleğiyle döndür.", "İki parmakla veya tekerlekle yakınlaştır.",
-      "Ayarlarını açmak için eşyaya iki kez dokun."}},
+      "Ayarlarını açmak için eşyaya iki kez dokun.", "Silahı bir karakterin eline bırak, onu alsın.",
+      "Şimşek aracını seç, sonra patlatmak için TNT'ye dokun."}},
 };
 
 // The set stands on the floor, right of the middle of the first view. Its parts are placed in its own, unscaled units.
