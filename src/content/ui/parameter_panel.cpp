@@ -23,7 +23,8 @@ constexpr float kTextIndent = 58.0f;
 // Its height follows the rows.
 constexpr Vec2 kPanelSize{kRowWidth + 2.0f * theme::kPadding, 500.0f};
 constexpr float kCloseButtonOverhang = 0.6f;
-constexpr float kGapToItem = 90.0f;
+// From the tap to the panel: clear of half the widest item, a vehicle, at the starting zoom.
+constexpr float kGapToItem = 150.0f;
 // Row icons are laid out at this size, and scaled down by their frame.
 constexpr Vec2 kIconSize{115.38f, 115.38f};
 constexpr float kIconScale = 0.28f;

@@ -58,7 +58,7 @@ TEST_F(ParameterPanelTest, ItOpensBesideTheItemInsideTheScreenAndClosesWhenTheCa
         const Vec2 item = Play().PixelOf(place);
         EXPECT_EQ(screen.Union(shown), screen);
         EXPECT_THAT(engine::Distance(shown.ClosestPoint(item), item),
-                    testing::AllOf(testing::Gt(45), testing::Lt(120)));
+                    testing::AllOf(testing::Gt(45), testing::Lt(200)));
 
         Play().PlaceCamera(Camera().Position() + Vec2(0.1f, 0), 5.0f);
         Play().Frames(2);
