@@ -43,6 +43,8 @@ void DefineAsset(const ItemListing& listing) {
         if constexpr (std::derived_from<Item, IRotationBaseLibraryItem>) {
             item.Scale = 1.0f;
             item.Rotation = angle;
+        } else {
+            static_cast<void>(angle);
         }
     });
 }

@@ -54,7 +54,7 @@ constexpr Vec2 kLightOffset{0.0f, -2.25f};
 constexpr float kPipeRows[] = {6.5f, 15.5f};
 
 // Fills a rectangle of the world with a sprite, from a new child whose origin is at `origin`.
-engine::SpriteRenderer& AddTiled(SceneObject& parent, std::string name, std::string_view sprite, Rect area,
+engine::SpriteRenderer& AddTiled(SceneObject& parent, std::string name, std::string_view sprite, const Rect& area,
                                  Vec2 origin) {
     const Vec2 pivot = (origin - area.Min) / area.Size();
     auto& renderer =
@@ -69,7 +69,7 @@ void SendToBack(engine::SpriteRenderer& renderer, int order) {
     renderer.SortingOrder = order;
 }
 
-void AddPanelling(SceneObject& parent, std::string name, std::string_view sprite, Rect area, int order) {
+void AddPanelling(SceneObject& parent, std::string name, std::string_view sprite, const Rect& area, int order) {
     SendToBack(AddTiled(parent, std::move(name), sprite, area, area.Center()), order);
 }
 

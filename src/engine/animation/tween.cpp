@@ -21,7 +21,7 @@ public:
 
     void Animate() override {
         // By index: a callback may start tweens, and those wait for the next frame.
-        for (std::size_t i = 0, count = _tweens.size(); i < count; ++i) {
+        for (std::size_t i = 0, count = _tweens.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
             Tween& tween = *_tweens[i];
             if (!tween._target) tween.Kill();
             if (tween.IsDestroyed()) continue;

@@ -111,7 +111,7 @@ bool InputState::Apply(const FullRelease& /*release*/) {
 namespace InputFeed {
 namespace {
 
-void Enqueue(InputState::Change change) { State<InputState>().Queue.push_back(change); }
+void Enqueue(const InputState::Change& change) { State<InputState>().Queue.push_back(change); }
 
 }  // namespace
 

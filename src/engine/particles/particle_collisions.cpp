@@ -46,7 +46,7 @@ void ParticleSystem::Collide(Particle& particle, Vec2 from) {
 
 void ParticleSystem::AnnounceCollisions() {
     // By index: a listener that switches this system off empties the list.
-    for (std::size_t i = 0; i < _collisions.size(); ++i) {
+    for (std::size_t i = 0; i < _collisions.size(); ++i) {  // NOLINT(modernize-loop-convert)
         if (const Ref<SceneObject> other = _collisions[i].Other) Object().Send(&Component::OnParticleCollision, other);
     }
 }

@@ -58,7 +58,7 @@ Hit NearestHit(const Shape& shape, const Cast& cast) {
 }
 
 template <typename Report>
-void TraceRay(Vec2 origin, Travel travel, Filter filter, const Report& report) {
+void TraceRay(Vec2 origin, const Travel& travel, Filter filter, const Report& report) {
     if (!IsInWorld(origin)) return;
     const auto cast = [&](const Convex& piece) { return CastRay(origin, travel.direction, travel.distance, piece); };
     SyncedIndex().VisitLine(origin, origin + travel.Offset(), KindsOf(filter), [&](const Shape& shape) {

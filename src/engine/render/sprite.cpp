@@ -44,7 +44,7 @@ Picture& LoadPicture(std::string_view folder, std::string_view name) {
     return picture;
 }
 
-Ref<Sprite> Cut(Picture& picture, std::string_view name, Rect region, Vec2 pivot, float pixelsPerUnit) {
+Ref<Sprite> Cut(Picture& picture, std::string_view name, const Rect& region, Vec2 pivot, float pixelsPerUnit) {
     for (const Ref<Sprite>& cut : picture.cuts) {
         if (cut->Region == region && cut->Pivot == pivot) return cut;
     }
@@ -105,7 +105,7 @@ Ref<Sprite> CreateSprite(std::shared_ptr<const Texture> texture, Vec2 pivot, flo
     return CreateSprite(std::move(texture), region, pivot, pixelsPerUnit);
 }
 
-Ref<Sprite> CreateSprite(std::shared_ptr<const Texture> texture, Rect region, Vec2 pivot, float pixelsPerUnit) {
+Ref<Sprite> CreateSprite(std::shared_ptr<const Texture> texture, const Rect& region, Vec2 pivot, float pixelsPerUnit) {
     Sprite& sprite = *State<SpriteLibrary>().sprites.emplace_back(std::make_unique<Sprite>());
     sprite.Texture = std::move(texture);
     sprite.Region = {glm::round(region.Min), glm::round(region.Max)};

@@ -51,6 +51,6 @@ std::vector<std::string> LoadedPictures();
 // A new sprite over a whole texture, or over a region of it.
 Ref<Sprite> CreateSprite(std::shared_ptr<const Texture> texture, Vec2 pivot = kCenterPivot,
                          float pixelsPerUnit = kSpritePixelsPerUnit);
-Ref<Sprite> CreateSprite(std::shared_ptr<const Texture> texture, Rect region, Vec2 pivot, float pixelsPerUnit);
+Ref<Sprite> CreateSprite(std::shared_ptr<const Texture> texture, const Rect& region, Vec2 pivot, float pixelsPerUnit);
 
 }  // namespace engine

@@ -22,6 +22,7 @@ void Scene::Define(std::string name, std::function<void()> build) {
 
 std::vector<std::string> Scene::DefinedNames() const {
     std::vector<std::string> names;
+    names.reserve(_builders.size());
     for (const auto& [name, build] : _builders) names.push_back(name);
     return names;
 }

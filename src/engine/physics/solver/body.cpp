@@ -119,7 +119,7 @@ void Body::Teleport(Pose pose) {
     for (Shape* shape : _shapes) shape->Mark(Shape::kMoved);
 }
 
-void Body::SetPose(Pose pose) {
+void Body::SetPose(const Pose& pose) {
     _pose = pose;
     _localToWorld = Affine::From(pose.Position, pose.Angle, Vec2(1.0f));
 }

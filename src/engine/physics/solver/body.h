@@ -92,7 +92,7 @@ private:
 
     bool Start();
     void Teleport(Pose pose);
-    void SetPose(Pose pose);
+    void SetPose(const Pose& pose);
     void MeasureShapes();
     void ApplyMass();
     void ApplyPositionLock();

@@ -32,7 +32,7 @@ bool IsSound(const b2Body& body) {
 }
 
 // Only a change of type clears the velocity of a static body. It also drops the contacts, with their bad impulses.
-void PutAtRest(b2Body& body, Pose pose) {
+void PutAtRest(b2Body& body, const Pose& pose) {
     const b2BodyType type = body.GetType();
     body.SetTransform(ToSolver(pose.Position), WrapAngle180(pose.Angle) * kDegToRad);
     for (const b2BodyType next : {b2_kinematicBody, b2_staticBody, type}) body.SetType(next);
@@ -95,8 +95,9 @@ void World::QueueWrite(Body& body) {
 
 void World::SyncChanges() {
     // By index: putting back a refused pose moves the bodies below it.
-    for (std::size_t i = 0; i < _dirtyBodies.size(); ++i)
-        _dirtyBodies[i]->SyncPose();  // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < _dirtyBodies.size(); ++i) {  // NOLINT(modernize-loop-convert)
+        _dirtyBodies[i]->SyncPose();
+    }
     for (Shape* shape : _dirtyShapes) shape->Sync();
     _dirtyShapes.clear();
     for (Body* body : _dirtyBodies) body->SyncSettings();

@@ -67,6 +67,7 @@ float MovementByAnimator::AnimationProgress() const {
 
 std::vector<std::pair<std::string_view, bool>> MovementByAnimator::GetLimbsTargetStatus() const {
     std::vector<std::pair<std::string_view, bool>> status;
+    status.reserve(_limbs.size());
     for (const Limb& limb : _limbs) status.emplace_back(limb.name, limb.isAtTarget);
     return status;
 }

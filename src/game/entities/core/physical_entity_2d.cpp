@@ -114,7 +114,7 @@ Ref<engine::RigidBody> PhysicalEntity2D::AddRigidbody() {
     return Body;
 }
 
-void PhysicalEntity2D::ApplyKnockback(Vec2 direction, float force, std::optional<Vec2> point) {
+void PhysicalEntity2D::ApplyKnockback(Vec2 direction, float force, const std::optional<Vec2>& point) {
     if (!Body || !Body->Object().IsActive()) return;
     Body->AddForceAt(engine::Normalized(direction) * force, point.value_or(Position()), engine::ForceMode::Impulse);
 }

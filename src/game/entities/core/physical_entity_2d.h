@@ -55,7 +55,7 @@ public:
     void TakeDamage(const engine::Contact& c, float dmgMultiplier);
     virtual float ComputeImpactDamage(float relativeVelocity) const;
     // An impulse, at the entity's position unless a point is given.
-    virtual void ApplyKnockback(Vec2 direction, float force, std::optional<Vec2> point = {});
+    virtual void ApplyKnockback(Vec2 direction, float force, const std::optional<Vec2>& point = {});
     virtual void PlayHitFX(Vec2 point, float rotation, float relVel, Ref<engine::Collider> c);
     virtual void PlayBreakFX(Vec2 point);
     virtual void HandleDeath();

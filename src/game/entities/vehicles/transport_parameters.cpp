@@ -88,7 +88,7 @@ Parts TransportParameters::GetAllCarParts(SceneObject& root) {
     const auto reach = [&parts](Ref<SceneObject> part) {
         if (std::ranges::find(parts, part) == parts.end()) parts.push_back(part);
     };
-    for (std::size_t next = 0; next < parts.size(); ++next) {
+    for (std::size_t next = 0; next < parts.size(); ++next) {  // NOLINT(modernize-loop-convert): it grows.
         const SceneObject& part = *parts[next];
         std::ranges::for_each(part.Children(), reach);
         for (const auto& joint : part.GetAll<engine::Joint>()) {

@@ -73,7 +73,8 @@ void AbstractExtraButtonRouter::OnStopTake() {
 }
 
 void AbstractExtraButtonRouter::OnUpdate() {
-    if (_isTaken && (_lastTime += Time::Delta()) > kAppearDelay) {
+    if (_isTaken) _lastTime += Time::Delta();
+    if (_isTaken && _lastTime > kAppearDelay) {
         Window()->Appear();
         _isTaken = false;
     }

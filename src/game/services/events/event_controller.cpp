@@ -9,12 +9,14 @@ void EventController::Add(Ref<EventSO> eventData, Ref<EventUiPair> eventUiPair) 
 
 std::vector<Ref<EventSO>> EventController::EventDatas() const {
     std::vector<Ref<EventSO>> events;
+    events.reserve(_modelsByViews.size());
     for (const auto& [event, pair] : _modelsByViews) events.push_back(event);
     return events;
 }
 
 std::vector<Ref<EventUiPair>> EventController::EventViews() const {
     std::vector<Ref<EventUiPair>> pairs;
+    pairs.reserve(_modelsByViews.size());
     for (const auto& [event, pair] : _modelsByViews) pairs.push_back(pair);
     return pairs;
 }

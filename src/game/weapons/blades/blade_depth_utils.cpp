@@ -68,7 +68,8 @@ float BladeDepthUtils::EstimateOverlapAreaGrid(Collider a, Collider b, int sampl
     return overlapArea;
 }
 
-float BladeDepthUtils::EstimateColliderAreaGrid(Collider collider, int samplesPerAxis, std::optional<Rect> bounds) {
+float BladeDepthUtils::EstimateColliderAreaGrid(Collider collider, int samplesPerAxis,
+                                                const std::optional<Rect>& bounds) {
     if (!collider) return 0.0f;
     float area = 0.0f;
     SampleGrid(bounds.value_or(collider->Bounds()), samplesPerAxis, [&](Vec2 sample, float cellArea) {

@@ -19,7 +19,7 @@ public:
                                                         float& bladeArea);
     static float EstimateOverlapAreaGrid(Collider a, Collider b, int samplesPerAxis);
     static float EstimateColliderAreaGrid(Collider collider, int samplesPerAxis,
-                                          std::optional<engine::Rect> bounds = {});
+                                          const std::optional<engine::Rect>& bounds = {});
 
     // The shorter side of its bounds.
     static float EstimateBladeThickness(Collider collider);

@@ -27,7 +27,7 @@ void ToolExtraDamage::OnTriggerBegin(Ref<engine::Collider> other) {
     TryDamage(other, _tool ? engine::Length(_tool->Velocity()) : 0.0f, other->ClosestPoint(Position()));
 }
 
-void ToolExtraDamage::TryDamage(Ref<engine::Collider> other, float relSpeed, std::optional<Vec2> point) {
+void ToolExtraDamage::TryDamage(Ref<engine::Collider> other, float relSpeed, const std::optional<Vec2>& point) {
     if (!other || _lastHit.IsRunning(other)) return;
     _lastHit.Start(other, std::max(0.0f, perColliderCooldown));
 

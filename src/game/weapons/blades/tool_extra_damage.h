@@ -17,7 +17,7 @@ public:
     float perColliderCooldown = 0.15f;
     bool applyOnTriggers = true;
 
-    void TryDamage(Ref<engine::Collider> other, float relSpeed, std::optional<Vec2> point = {});
+    void TryDamage(Ref<engine::Collider> other, float relSpeed, const std::optional<Vec2>& point = {});
 
     void OnCreate() override;
     void OnContactBegin(const engine::Contact& contact) override;
