@@ -1,5 +1,7 @@
 #include "game/characters/animation/arm/arm_logic_script.h"
 
+#include <ranges>
+
 #include "engine/input/input.h"
 #include "game/characters/animation/arm/segment_script.h"
 #include "game/characters/animation/scene_pointer.h"
@@ -19,9 +21,9 @@ void ArmLogicScript::SetSegments() {
 
 void ArmLogicScript::MoveSegmentsToTarget(Vec2 target) {
     _target = target;
-    for (auto segment = armSegments.rbegin(); segment != armSegments.rend(); ++segment) {
-        (*segment)->MoveSegment(target);
-        target = (*segment)->startPoint;
+    for (const auto& segment : std::views::reverse(armSegments)) {
+        segment->MoveSegment(target);
+        target = segment->startPoint;
     }
     LayOutFromBase();
 }
