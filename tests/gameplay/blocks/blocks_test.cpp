@@ -1,3 +1,4 @@
+#include "content/room/room.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/effects/pieces/pieces_controller.h"
@@ -275,6 +276,27 @@ TEST_F(BlocksTest, TheBedThrowsAWholeCharacterBack) {
         return std::ranges::all_of(limbs, [](auto limb) { return limb->Velocity().y > 6.0f; });
     };
     EXPECT_TRUE(Play().WaitUntil(allRise, 2.0f));
+}
+
+// Grown about its root, a long figure would reach through the wall, and the wall would hold it there; locked, its far
+// blocks would stay in the wall's cells.
+TEST_F(BlocksTest, AFigureGrownTowardAWallStaysInTheRoom) {
+    std::vector<Ref<Entity>> blocks;
+    for (int i = 0; i < 9; ++i) blocks.push_back(Spawn("Planks", {-27.5f + i, kFloor + 0.5f}));
+    const auto root = Spawn("Planks", {-19.5f, kFloor + 1.5f});
+    blocks.push_back(root);
+    Play().Wait(0.5f);
+    Use(ToolModeType::Freeze, root->Position());
+    Play().Wait(1.0f);
+
+    Play().Param(root->Object(), "scale", 3.0f);
+    Play().Wait(2.0f);
+    Use(ToolModeType::Freeze, root->Position());
+    Play().Wait(1.0f);
+    for (const Ref<Entity>& block : blocks) {
+        ASSERT_TRUE(block);
+        EXPECT_TRUE(content::kRoom.Contains(block->Position())) << block->Position().x << ", " << block->Position().y;
+    }
 }
 
 }  // namespace

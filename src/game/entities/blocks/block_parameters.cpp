@@ -1,16 +1,65 @@
 #include "game/entities/blocks/block_parameters.h"
 
+#include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/constructions/blocks/block_view.h"
 #include "game/constructions/figures/freeze_blocks_controller.h"
 #include "game/entities/blocks/block.h"
 #include "game/entities/blocks/block_hierarchy.h"
 #include "game/entities/blocks/parent_collider_aggregator.h"
+#include "game/entities/room/background_controller.h"
 #include "game/entities/room/background_window.h"
 #include "game/weapons/bombs/bomb.h"
 
 using Game::Core::EntityParam;
 namespace ParamKey = Game::Core::ParamKey;
+
+namespace {
+
+// The open space between the borders: each border bounds it on the side of the room's middle that it lies on.
+std::optional<engine::Rect> OpenSpace() {
+    const Ref<BackgroundController> background = BackgroundController::Instance();
+    std::vector<engine::Rect> borders;
+    for (const Ref<BaseBorderView>& border : background ? background->Borders() : std::vector<Ref<BaseBorderView>>{}) {
+        if (const auto collider = border ? border->Get<engine::Collider>() : nullptr)
+            borders.push_back(collider->Bounds());
+    }
+    if (borders.empty()) return std::nullopt;
+    engine::Rect space = borders.front();
+    for (const engine::Rect& bounds : borders) space = space.Union(bounds);
+    const Vec2 middle = space.Center();
+    for (const engine::Rect& bounds : borders) {
+        for (int axis = 0; axis < 2; ++axis) {
+            if (bounds.Max[axis] < middle[axis]) space.Min[axis] = std::max(space.Min[axis], bounds.Max[axis]);
+            if (bounds.Min[axis] > middle[axis]) space.Max[axis] = std::min(space.Max[axis], bounds.Min[axis]);
+        }
+    }
+    return space;
+}
+
+// What moves `item` back between the borders: the wall would hold a part that was put past its middle, and push it
+// out on the far side. Where the item is wider than the room it is centred in it.
+Vec2 StepIntoRoom(const SceneObject& item) {
+    const std::optional<engine::Rect> space = OpenSpace();
+    std::optional<engine::Rect> extent;
+    for (const auto& collider : item.GetAllInChildren<engine::Collider>()) {
+        if (!collider->IsEnabled() || collider->IsTrigger()) continue;
+        extent = extent ? extent->Union(collider->Bounds()) : collider->Bounds();
+    }
+    if (!space || !extent) return {};
+    Vec2 step{};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (extent->Size()[axis] > space->Size()[axis]) {
+            step[axis] = space->Center()[axis] - extent->Center()[axis];
+        } else {
+            step[axis] = std::max(0.0f, space->Min[axis] - extent->Min[axis]) -
+                         std::max(0.0f, extent->Max[axis] - space->Max[axis]);
+        }
+    }
+    return step;
+}
+
+}  // namespace
 
 void BlockParameters::OnCreate() {
     block = Get<Block>();
@@ -47,6 +96,13 @@ void BlockParameters::UpdateScaleParameter() {
         parameters.insert(parameters.begin() + row, EntityParam::Standard(ParamKey::kScale));
         InitializeSlider(row);
     }
+}
+
+// A figure grows about its root, and its far blocks may land in a wall or beyond it: it steps back into the room.
+void BlockParameters::ApplyScale(float v) {
+    EntityParameters::ApplyScale(v);
+    if (!target) return;
+    if (const Vec2 step = StepIntoRoom(*target); step != Vec2{}) target->SetPosition(target->Position() + step);
 }
 
 void BlockParameters::EnsureSpriteRenderers() {

@@ -31,6 +31,7 @@ public:
 
 protected:
     void ApplySliderInternal(const Game::Core::EntityParam& p, float v) override;
+    void ApplyScale(float v) override;
     void ApplyGravity(float v) override;
     void ApplyFlipVertical(float v) override;
     void ApplyFlipHorizontal(float v) override;
