@@ -54,6 +54,26 @@ TEST_F(SpriteDrawing, TilesRepeatFromTheCornerAndTheLastIsCut) {
     EXPECT_TRUE(Shows({3.1f, 0}, kBlack));
 }
 
+// Large sprites whose texels are all opaque are drawn without blending; any clear texel, also one put in later, must
+// still let what is behind show through.
+TEST_F(SpriteDrawing, ALargeSpriteCoversOnlyWhereItsTexelsAreOpaque) {
+    Square(kRed, {}, 40.0f);
+    const Ref<Sprite> strip = Strip({kGreen, kClear, kGreen});
+    Show(strip, {}, 1).Object().SetLocalScale(12.0f);
+    Shoot();
+    EXPECT_TRUE(Shows({-12, 0}, kGreen));
+    EXPECT_TRUE(Shows({0, 0}, kRed));
+
+    const auto solid = std::make_shared<PixelTexture>(Bitmap(2, 1, Rgba::From(kBlue)), TextureFilter::Point);
+    Show(CreateSprite(solid, kCenterPivot, 1.0f), {0, 5}, 2).Object().SetLocalScale(12.0f);
+    Shoot();
+    EXPECT_TRUE(Shows({6, 5}, kBlue));
+    solid->Update(1, 0, Bitmap(1, 1));
+    Shoot();
+    EXPECT_TRUE(Shows({-6, 5}, kBlue));
+    EXPECT_TRUE(Shows({6, 5}, kGreen));
+}
+
 TEST_F(SpriteDrawing, AThousandSpritesOfManyTexturesShareADrawCall) {
     for (int i = 0; i < 1000; ++i) {
         const Color color = Rgba{static_cast<std::uint8_t>(i % 256), 0, 200, 255}.ToColor();

@@ -15,6 +15,10 @@ constexpr std::array<std::uint16_t, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 constexpr GLuint kAllStencilBits = 0xff;
 // Keeps point sampling at the very edge of a sheet's frame out of the next frame.
 constexpr float kEdgeInsetTexels = 1.0f / 256.0f;
+// A quad smaller than this, in pixels, is drawn with its neighbours even when it is opaque: a batch of its own would
+// cost more than the blending that it saves.
+constexpr float kLeastUnblendedArea = 128.0f * 128.0f;
+constexpr std::uint8_t kOpaque = 255;
 
 template <typename T>
 void Fill(GLenum buffer, const std::vector<T>& data, GLenum usage) {
@@ -24,6 +28,25 @@ void Fill(GLenum buffer, const std::vector<T>& data, GLenum usage) {
 void SetSwitch(GLenum capability, bool isOn) { (isOn ? glEnable : glDisable)(capability); }
 
 void SetColorWrites(bool isOn) { glColorMask(isOn, isOn, isOn, isOn); }
+
+// The texels that sampling within `uv` can read, one more all round for bilinear filtering: the lowest and one past the
+// highest.
+std::pair<glm::ivec2, glm::ivec2> TexelsUnder(const Bitmap& pixels, const Rect& uv) {
+    const Vec2 size(pixels.Width, pixels.Height);
+    const glm::ivec2 last(pixels.Width, pixels.Height);
+    const glm::ivec2 low(glm::floor(glm::min(uv.Min, uv.Max) * size));
+    const glm::ivec2 high(glm::ceil(glm::max(uv.Min, uv.Max) * size));
+    return {glm::clamp(low - 1, glm::ivec2(0), last), glm::clamp(high + 1, glm::ivec2(0), last)};
+}
+
+bool IsOpaque(const Bitmap& pixels, glm::ivec2 low, glm::ivec2 high) {
+    for (int y = low.y; y < high.y; ++y) {
+        for (int x = low.x; x < high.x; ++x) {
+            if (pixels.At(x, y).a != kOpaque) return false;
+        }
+    }
+    return true;
+}
 
 // The part of a parallelogram that shows `content` of its texture.
 std::optional<Quad> Cropped(Quad quad, const Rect& content) {
@@ -115,6 +138,8 @@ void Batcher::Draw(const Quad& quad, Brush brush) {
     if (brush.Material && !_programs.at(brush.Shader->File).HasProperties()) brush.Material = nullptr;
 
     if (const auto* pixels = quad.Texture ? dynamic_cast<const PixelTexture*>(quad.Texture) : &_white) {
+        const bool isPlain = brush.Shader == &Shaders::kSprite && !brush.Material && brush.Stencil == Stencil{};
+        if (isPlain && Covers(quad, *pixels)) brush.Blends = false;
         DrawPlaced(quad, _textures.Place(*pixels), brush);
     } else if (const auto* drawing = dynamic_cast<const VectorTexture*>(quad.Texture)) {
         DrawPlaced(quad, _textures.Place(*drawing, MagnificationOf(quad)), brush);
@@ -161,6 +186,23 @@ float Batcher::MagnificationOf(const Quad& quad) const {
     return std::min(pixelsTo(quad.Corners[1]) / units.x, pixelsTo(quad.Corners[3]) / units.y);
 }
 
+// With every texel and both colours opaque, blending gives back the quad's own colour whatever lies beneath.
+bool Batcher::Covers(const Quad& quad, const PixelTexture& texture) {
+    if (quad.LeftColor.a != kOpaque || quad.RightColor.a != kOpaque) return false;
+    const Vec2 pixelsPerClip = _targetSize * 0.5f;
+    const float area = std::abs(Cross(_toClip.Vector(quad.Corners[1] - quad.Corners[0]) * pixelsPerClip,
+                                      _toClip.Vector(quad.Corners[3] - quad.Corners[0]) * pixelsPerClip));
+    if (area < kLeastUnblendedArea) return false;
+
+    const Bitmap& pixels = texture.Pixels();
+    const auto [low, high] = TexelsUnder(pixels, quad.Uv);
+    const auto pack = [](glm::ivec2 corner) { return static_cast<std::uint64_t>(corner.x) << 16 | corner.y; };
+    auto& known = _textures.StorageOf(texture).OpaqueAreas;
+    const auto [found, isNew] = known.try_emplace(pack(low) << 32 | pack(high), false);
+    if (isNew) found->second = IsOpaque(pixels, low, high);
+    return found->second;
+}
+
 void Batcher::ApplyBrush() const {
     _programs.at(_brush.Shader->File).Use(_toClip, _brush.Material, _brush.Pass);
 
@@ -169,6 +211,7 @@ void Batcher::ApplyBrush() const {
     glStencilFunc(stencil.Test, stencil.Value, kAllStencilBits);
     glStencilOp(GL_KEEP, GL_KEEP, stencil.OnPass);
     SetColorWrites(stencil.WritesColor);
+    SetSwitch(GL_BLEND, _brush.Blends);
 
     SetSwitch(GL_SCISSOR_TEST, _brush.Clip.has_value());
     if (!_brush.Clip) return;

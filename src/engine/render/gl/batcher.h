@@ -30,6 +30,8 @@ struct Brush {
     gl::Stencil Stencil{};
     // In pixels.
     std::optional<Rect> Clip{};
+    // Off for quads that cover what is beneath them, which then need not be read.
+    bool Blends = true;
 
     static Brush Of(const engine::Material* material);
     bool operator==(const Brush&) const = default;
@@ -65,6 +67,7 @@ private:
 
     void DrawPlaced(const Quad& quad, const Placement& placement, const Brush& brush);
     float MagnificationOf(const Quad& quad) const;
+    bool Covers(const Quad& quad, const PixelTexture& texture);
     void ApplyBrush() const;
 
     std::map<std::string_view, Program> _programs;

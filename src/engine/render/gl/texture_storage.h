@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 #include "engine/core/math.h"
 
@@ -30,11 +32,14 @@ struct TextureStorage {
     int StaleBottom = std::numeric_limits<int>::max();
     int StaleTop = 0;
     bool IsInStore = false;
+    // Of a pixel texture: whether each area asked about so far is wholly opaque, keyed by its packed texel bounds.
+    std::unordered_map<std::uint64_t, bool> OpaqueAreas;
 
     bool IsStale() const { return StaleBottom < StaleTop; }
     void MarkStale(int bottom, int top) {
         StaleBottom = std::min(StaleBottom, bottom);
         StaleTop = std::max(StaleTop, top);
+        OpaqueAreas.clear();
     }
     void MarkFresh() {
         StaleBottom = std::numeric_limits<int>::max();
