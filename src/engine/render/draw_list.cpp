@@ -45,6 +45,7 @@ void DrawList::Add(const Drawable& drawable, const Rect& view) {
 
 DrawItem DrawList::ToItem(const Entry& entry) const {
     DrawItem item{.Material = entry.material,
+                  .SortingLayer = _keys[entry.firstKey].layer,
                   .Quads = std::span(_quads.Quads()).subspan(entry.firstQuad, entry.quadCount)};
     item.Bounds = item.Quads.front().Bounds();
     for (const Quad& quad : item.Quads.subspan(1)) item.Bounds = item.Bounds.Union(quad.Bounds());

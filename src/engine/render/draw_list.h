@@ -18,6 +18,8 @@ struct DrawItem {
     StencilRole Stencil = StencilRole::None;
     int StencilId = 0;
     bool WritesColor = true;
+    // That of its outermost sorting group, if any.
+    int SortingLayer = 0;
     Rect Bounds;
     std::span<const Quad> Quads;
 };

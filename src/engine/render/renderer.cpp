@@ -4,6 +4,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/gizmos.h"
+#include "engine/render/gl/backdrop_cache.h"
 #include "engine/render/gl/scene_pass.h"
 #include "engine/render/overlay.h"
 #include "engine/render/post_effects.h"
@@ -79,11 +80,17 @@ private:
     void DrawScreenCameras(const std::vector<Ref<Camera>>& cameras) {
         _batcher.SetTarget(nullptr);
         _batcher.ClearColor(kBlack);
+        bool isFirst = true;
         for (const Ref<Camera>& camera : cameras) {
             if (!camera->IsEnabled() || camera->TargetTexture) continue;
-            if (camera->Background.a > 0.0f) _batcher.ClearColor(camera->Background.WithAlpha(1.0f));
-            _batcher.SetView(camera->ClipToWorld(camera->Aspect()).Inverse());
-            _scenePass.Draw(_drawList.Collect(camera->WorldBounds(), camera->CullingMask));
+            const Color clearColor = camera->Background.a > 0.0f ? camera->Background.WithAlpha(1.0f) : kBlack;
+            if (camera->Background.a > 0.0f) _batcher.ClearColor(clearColor);
+            const Affine toClip = camera->ClipToWorld(camera->Aspect()).Inverse();
+            _batcher.SetView(toClip);
+            std::span<const DrawItem> items = _drawList.Collect(camera->WorldBounds(), camera->CullingMask);
+            // Only the first camera draws onto the bare clear.
+            if (std::exchange(isFirst, false)) items = items.subspan(_backdrop.Draw(items, toClip, clearColor));
+            _scenePass.Draw(items);
         }
     }
 
@@ -149,6 +156,7 @@ private:
 
     gl::Batcher _batcher;
     gl::ScenePass _scenePass{_batcher};
+    gl::BackdropCache _backdrop{_batcher};
     DrawList _drawList;
 };
 

@@ -74,6 +74,37 @@ TEST_F(SpriteDrawing, ALargeSpriteCoversOnlyWhereItsTexelsAreOpaque) {
     EXPECT_TRUE(Shows({6, 5}, kGreen));
 }
 
+// The back of the scene is kept as a picture while it stays the same; each change to it must show in the next frame.
+TEST_F(SpriteDrawing, TheBackgroundFollowsEachChangeAlsoAfterFramesWithout) {
+    const auto texture = std::make_shared<PixelTexture>(Bitmap(2, 1, Rgba::From(kRed)), TextureFilter::Point);
+    texture->Update(1, 0, Bitmap(1, 1, Rgba::From(kBlue)));
+    SpriteRenderer& backdrop = Show(CreateSprite(texture, kCenterPivot, 1.0f));
+    backdrop.SortingLayer = "Background";
+    backdrop.Object().SetLocalScale(20.0f);
+    Square(kGreen, {0, 8});
+    // The first frame after a change draws it, the second keeps it, the third copies what was kept.
+    const auto settled = [&](Vec2 where, Color expected) {
+        testing::AssertionResult shown = testing::AssertionSuccess();
+        for (int frame = 0; frame < 3 && shown; ++frame) {
+            Shoot();
+            shown = Shows(where, expected);
+            if (shown) shown = Shows({0, 8}, kGreen);
+        }
+        return shown;
+    };
+    EXPECT_TRUE(settled({-5, 0}, kRed));
+    EXPECT_TRUE(settled({5, 0}, kBlue));
+    texture->Update(0, 0, Bitmap(1, 1, Rgba::From(kWhite)));
+    EXPECT_TRUE(settled({-5, 0}, kWhite));
+    backdrop.Object().SetPosition({10, 0});
+    EXPECT_TRUE(settled({5, 0}, kWhite));
+    camera.Object().SetPosition({10, 0});
+    EXPECT_TRUE(settled({-5, 0}, kWhite));
+    camera.Background = kBlue;
+    backdrop.SetEnabled(false);
+    EXPECT_TRUE(settled({5, 0}, kBlue));
+}
+
 TEST_F(SpriteDrawing, AThousandSpritesOfManyTexturesShareADrawCall) {
     for (int i = 0; i < 1000; ++i) {
         const Color color = Rgba{static_cast<std::uint8_t>(i % 256), 0, 200, 255}.ToColor();

@@ -32,6 +32,8 @@ struct TextureStorage {
     int StaleBottom = std::numeric_limits<int>::max();
     int StaleTop = 0;
     bool IsInStore = false;
+    // Of a pixel texture: how many times it has changed.
+    int Revision = 0;
     // Of a pixel texture: whether each area asked about so far is wholly opaque, keyed by its packed texel bounds.
     std::unordered_map<std::uint64_t, bool> OpaqueAreas;
 
@@ -40,6 +42,7 @@ struct TextureStorage {
         StaleBottom = std::min(StaleBottom, bottom);
         StaleTop = std::max(StaleTop, top);
         OpaqueAreas.clear();
+        ++Revision;
     }
     void MarkFresh() {
         StaleBottom = std::numeric_limits<int>::max();
