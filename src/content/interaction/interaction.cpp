@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
+#include "engine/physics/settings.h"
 #include "engine/render/camera.h"
 #include "game/effects/sound/sound_profile.h"
 #include "game/interaction/camera/camera_collision_clamp.h"
@@ -24,7 +25,8 @@ namespace content {
 namespace {
 
 constexpr std::string_view kFenceLayer = "Camera Fence";
-// The fence runs inside the borders, where nothing but the camera's probe can reach it.
+// The fence runs inside the borders. Only the camera's probe may meet it: a body that the walls push back into the room
+// passes through it.
 constexpr float kFenceDepth = 2.0f;
 // How near the middle of the screen comes to a border. The closest zoom still shows the border from there.
 constexpr float kCameraClearance = 2.5f;
@@ -39,7 +41,11 @@ T& AddController(SceneObject& parent) {
 void AddCameraFence() {
     const auto [low, high] = kRoom.Grown(kFenceDepth);
     SceneObject& fence = engine::CreateObject(std::string(kFenceLayer));
-    fence.SetLayer(engine::Layers::Named(kFenceLayer));
+    const engine::Layer layer = engine::Layers::Named(kFenceLayer);
+    fence.SetLayer(layer);
+    for (engine::Layer other = 0; other < engine::Layers::kCount; ++other) {
+        engine::physics::IgnoreLayerCollision(layer, other);
+    }
     fence.Add<engine::EdgeCollider>(std::vector<Vec2>{low, {high.x, low.y}, high, {low.x, high.y}, low});
 }
 

@@ -10,9 +10,11 @@ namespace {
 using engine::Rect;
 
 constexpr float kFloor = kRoom.Min.y;
-// How thick a border is drawn, and how thick it is for whatever is thrown at it.
+// How thick a border is drawn, and how thick it is for whatever is thrown at it. A body is pushed out of a solid by
+// the shortest way, so one let go more than half the depth in would come out on the far side and fall out of the
+// world: the solids are deeper than twice what a finger can reach beyond the room at the widest zoom.
 constexpr float kBorderDepth = 4.0f;
-constexpr float kSolidDepth = 12.0f;
+constexpr float kSolidDepth = 100.0f;
 // How far the ground around the room goes, for a camera that is zoomed out.
 constexpr float kSurroundDepth = 40.0f;
 // Blood on a border snaps to whole units from the border's origin. With the origin this far under the surface, a hit
@@ -100,6 +102,14 @@ Rect Slab(Vec2 outward, float depth) {
     return Rect::Around(center, isUpright ? Vec2(depth, kRoom.Size().y) : Vec2(kRoom.Size().x + 2.0f * depth, depth));
 }
 
+// The solid outside one side. Each one reaches past the corners as far as it is deep, so that from anywhere in its
+// first half the shortest way out leads into the room, and not into the seam with its neighbour.
+Rect Solid(Vec2 outward) {
+    const Rect slab = Slab(outward, kSolidDepth);
+    const Vec2 along = outward.x != 0.0f ? Vec2(0.0f, kSolidDepth) : Vec2(0.0f, 0.0f);
+    return {slab.Min - along, slab.Max + along};
+}
+
 SceneObject& AddBorder(SceneObject& room, std::string name, std::string_view sprite, Vec2 outward) {
     AddPanelling(room, "Surround", "room/border_fill", Slab(outward, kSurroundDepth), DrawOrder::kBackdrop);
 
@@ -113,7 +123,7 @@ SceneObject& AddBorder(SceneObject& room, std::string name, std::string_view spr
 
     SceneObject& border = renderer.Object();
     border.SetLocalPosition(originOf(outward));
-    const Rect solid = Slab(outward, kSolidDepth);
+    const Rect solid = Solid(outward);
     border.Add<engine::BoxCollider>(solid.Size(), solid.Center() - originOf(outward));
     return border;
 }

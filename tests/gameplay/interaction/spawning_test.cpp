@@ -1,3 +1,4 @@
+#include "content/room/room.h"
 #include "engine/input/input_feed.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
@@ -154,6 +155,31 @@ TEST_F(SpawningTest, ACopyComesFromTheTemplateWithStencilIdsOfItsOwn) {
 
     engine::Destroy(bed);
     EXPECT_EQ(Play().Spawn("Stone", {-3, 2}).Name, "Stone(Clone)3");
+}
+
+TEST_F(SpawningTest, AnItemLetGoDeepInABorderComesBackIntoTheRoom) {
+    // Each spot is on screen with the camera as far out as a player can take it there.
+    const struct {
+        const char* item;
+        Vec2 camera;
+        Vec2 spot;
+    } cases[] = {
+        {"Shovel", {-27.5f, 5.0f}, {-44.0f, 5.0f}},  // beyond the middle of the wall's first dozen units
+        {"Shovel", {0.0f, -1.5f}, {0.0f, -11.0f}},   // in the floor
+        {"Shovel", {0.0f, 23.5f}, {0.0f, 33.0f}},    // in the ceiling
+        {"Worker", {27.5f, 5.0f}, {44.0f, 5.0f}},
+        {"Buggy", {27.5f, 5.0f}, {42.0f, 5.0f}},  // its wheels cross the camera's fence on the way back
+    };
+    for (const auto& [item, camera, spot] : cases) {
+        SCOPED_TRACE(fmt::format("{} at {}, {}", item, spot.x, spot.y));
+        Play().PlaceCamera(camera, 10.0f);
+        const Ref<SceneObject> spawned = Play().Spawn(item, spot);
+        Play().Wait(4.0f);
+        for (const auto& body : spawned->GetAllInChildren<engine::RigidBody>()) {
+            EXPECT_TRUE(content::kRoom.Grown(0.1f).Contains(body->Position())) << body->Object().Name;
+        }
+        engine::DestroyNow(spawned);
+    }
 }
 
 }  // namespace

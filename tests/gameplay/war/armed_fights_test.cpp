@@ -95,7 +95,7 @@ TEST_F(ArmedFightsTest, TenArmedCharactersFightToTheEnd) {
         Play().Wait(3.0f);
         for (const Ref<engine::RigidBody>& body : engine::FindAll<engine::RigidBody>()) {
             const Ref<engine::Collider> shape = body->Get<engine::Collider>();
-            if (!shape || body->Get<FloorView>()) continue;
+            if (!shape || body->Get<BaseBorderView>()) continue;
             EXPECT_GT(shape->Bounds().Min.y, kFloor - 0.15f) << body->Name();
         }
     }
