@@ -14,6 +14,9 @@ constexpr int kFingerCount = 3;
 // A body pressed into a wall is still in the room; one this far beyond its face, in an item of ordinary size, has
 // gone through. The parts of a bigger item reach as much deeper as it is bigger.
 constexpr float kWallDepth = 4.0f;
+// A finger may let go of an item deeper in a wall than that; the wall pushes it back within a few frames. One that
+// stays out for a second has gone through.
+constexpr int kFramesToComeBack = 60;
 
 }  // namespace
 
@@ -85,7 +88,13 @@ void Monkey::CheckBodies() {
         const float size = std::max(1.0f, std::abs(body->Object().Root().LocalScale().x));
         // A frozen body stays where a finger left it, which may be inside a wall; it cannot go through one.
         const bool isInRoom = body->IsFrozen() || content::kRoom.Grown(kWallDepth * size).Contains(position);
-        if (isInRoom && engine::IsFinite(position) && engine::IsFinite(body->Velocity())) continue;
+        const bool isFinite = engine::IsFinite(position) && engine::IsFinite(body->Velocity());
+        if (isInRoom && isFinite) {
+            _outsideSince.erase(body->Object().Id());
+            continue;
+        }
+        const int since = _outsideSince.try_emplace(body->Object().Id(), Time::Frame()).first->second;
+        if (isFinite && Time::Frame() - since < kFramesToComeBack) continue;
         if (!_faultyIds.insert(body->Object().Root().Id()).second) continue;
         _faults.push_back(fmt::format("frame {}: \"{}\" of \"{}\" is at ({}, {})", Time::Frame(), body->Name(),
                                       body->Object().Root().Name, position.x, position.y));

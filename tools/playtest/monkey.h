@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -71,6 +72,8 @@ private:
     std::set<std::string> _reached;
     std::vector<std::string> _faults;
     std::set<int> _faultyIds;
+    // The frame in which each body was first found outside the room, while it stays there.
+    std::map<int, int> _outsideSince;
 };
 
 }  // namespace playtest
