@@ -1,5 +1,6 @@
 #include "engine/physics/queries.h"
 
+#include "engine/core/state.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/solver/world.h"
 
@@ -20,6 +21,11 @@ struct Travel {
 
     Vec2 Offset() const { return direction * distance; }
     Rect Sweep(const Rect& area) const { return area.Union({area.Min + Offset(), area.Max + Offset()}); }
+};
+
+struct RayBuffer {
+    std::vector<Travel> travels;
+    std::vector<Rect> boxes;
 };
 
 const ShapeIndex& SyncedIndex() {
@@ -95,6 +101,39 @@ void RaycastAll(Vec2 origin, Vec2 direction, float distance, Filter filter, std:
     results.clear();
     TraceRay(origin, {direction, distance}, filter, [&results](const Hit& hit) { results.push_back(hit); });
     std::ranges::sort(results, IsNearer);
+}
+
+void RaycastAllFrom(Vec2 origin, std::span<const Vec2> directions, float distance, Filter filter,
+                    std::vector<std::vector<Hit>>& results) {
+    // A hit lies on its shape, so a ray cannot hit a shape whose bounds, widened for rounding, miss the ray's box.
+    constexpr float kRounding = 1e-3f;
+    results.resize(directions.size());
+    for (std::vector<Hit>& hits : results) hits.clear();
+    if (!IsInWorld(origin) || directions.empty()) return;
+
+    std::vector<Travel>& travels = State<RayBuffer>().travels;
+    std::vector<Rect>& boxes = State<RayBuffer>().boxes;
+    travels.clear();
+    boxes.clear();
+    Rect area{origin, origin};
+    for (const Vec2& direction : directions) {
+        const Travel& travel = travels.emplace_back(direction, distance);
+        const Vec2 end = origin + travel.Offset();
+        area = area.Union(boxes.emplace_back(glm::min(origin, end), glm::max(origin, end)));
+    }
+    SyncedIndex().VisitArea(area, KindsOf(filter), [&](const Shape& shape) {
+        if (!filter.Mask.Contains(shape.Layer())) return;
+        const Rect bounds = shape.Bounds().Grown(kRounding);
+        for (std::size_t i = 0; i < travels.size(); ++i) {
+            if (!bounds.Overlaps(boxes[i])) continue;
+            const Travel& travel = travels[i];
+            const auto cast = [&](const Convex& piece) {
+                return CastRay(origin, travel.direction, travel.distance, piece);
+            };
+            if (const Hit hit = NearestHit(shape, cast)) results[i].push_back(hit);
+        }
+    });
+    for (std::vector<Hit>& hits : results) std::ranges::sort(hits, IsNearer);
 }
 
 Hit CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, Filter filter) {

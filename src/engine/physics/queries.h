@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -39,6 +40,10 @@ struct Hit {
 Hit Raycast(Vec2 origin, Vec2 direction, float distance = kUnlimited, Filter filter = {});
 std::vector<Hit> RaycastAll(Vec2 origin, Vec2 direction, float distance = kUnlimited, Filter filter = {});
 void RaycastAll(Vec2 origin, Vec2 direction, float distance, Filter filter, std::vector<Hit>& results);
+// RaycastAll from one origin in each of the directions, with one search for all of them: `results[i]` is what
+// RaycastAll gives for `directions[i]`.
+void RaycastAllFrom(Vec2 origin, std::span<const Vec2> directions, float distance, Filter filter,
+                    std::vector<std::vector<Hit>>& results);
 
 // The point is on the surface that was hit; the circle's centre is then at origin + direction * Distance.
 Hit CircleCast(Vec2 origin, float radius, Vec2 direction, float distance = kUnlimited, Filter filter = {});

@@ -34,6 +34,42 @@ TEST_F(QueryTest, RaysFindWhatHoldsTheirOriginThenTheRestNearestFirst) {
     EXPECT_THAT(physics::OverlapCircle({0.9f, 8.1f}, 0.51f), IsEmpty());
 }
 
+TEST_F(QueryTest, RaysInSeveralDirectionsAnswerAsEachRayAlone) {
+    // A grid around the origin, a box whose side lies along the ray to the right, a tilted one, a trigger, a hidden
+    // one and one beyond a short ray's reach.
+    for (int x = -1; x <= 1; ++x) {
+        for (int y = -1; y <= 1; ++y) ObjectAt({static_cast<float>(x), static_cast<float>(y)}).Add<BoxCollider>();
+    }
+    ObjectAt({1.5f, 0.5f}, "Edge").Add<BoxCollider>();
+    ObjectAt({-0.3f, 1.2f}, "Tilted").Add<BoxCollider>().Object().SetLocalPose({-0.3f, 1.2f}, 30.0f, Vec2(1.0f));
+    ObjectAt({0.0f, -1.4f}, "Zone").Add<CircleCollider>(0.3f).SetTrigger(true);
+    ObjectAt({-1.2f, 0.0f}, "Hidden").Add<BoxCollider>().Object().SetLayer(Layers::kIgnoreRaycast);
+    ObjectAt({0.0f, 4.0f}, "Far").Add<CapsuleCollider>(Vec2(1.0f, 2.0f));
+
+    const std::vector<Vec2> directions{kDown, Normalized(Vec2(1.0f, 2.0f)), kUp, kRight, kLeft, {}};
+    std::vector<std::vector<Hit>> together;
+    int compared = 0;
+    for (const Vec2& origin : {Vec2(0.0f), Vec2(0.2f, 0.5f), Vec2(-0.5f, -0.5f)}) {
+        for (const float distance : {1.0f, 9.0f}) {
+            for (const physics::Filter& filter : {physics::Filter{}, physics::Filter{LayerMask::All(), false}}) {
+                physics::RaycastAllFrom(origin, directions, distance, filter, together);
+                ASSERT_EQ(together.size(), directions.size());
+                for (std::size_t i = 0; i < directions.size(); ++i) {
+                    const std::vector<Hit> alone = physics::RaycastAll(origin, directions[i], distance, filter);
+                    ASSERT_EQ(together[i].size(), alone.size()) << i;
+                    for (std::size_t j = 0; j < alone.size(); ++j, ++compared) {
+                        EXPECT_EQ(together[i][j].Collider, alone[j].Collider);
+                        EXPECT_EQ(together[i][j].Point, alone[j].Point);
+                        EXPECT_EQ(together[i][j].Normal, alone[j].Normal);
+                        EXPECT_EQ(together[i][j].Distance, alone[j].Distance);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(compared, 100);
+}
+
 TEST_F(QueryTest, EveryShapeAnswersRaysCirclesAndClosestPointsAlike) {
     // Each has its top at (0, 1) in its own space.
     const std::function<Collider&(SceneObject&)> shapes[] = {

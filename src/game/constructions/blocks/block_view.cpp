@@ -27,9 +27,10 @@ bool WasRemoved(const BlockView& block) {
     return items && items->WasRemoved(block.Name());
 }
 
-// A rebuild casts a thousand rays and more; they share one list.
+// A rebuild casts a thousand rays and more; they share these lists.
 struct ScanBuffer {
-    std::vector<Hit> hits;
+    std::vector<Vec2> directions;
+    std::vector<std::vector<Hit>> hits;
 };
 
 }  // namespace
@@ -69,21 +70,18 @@ bool BlockView::CheckRotationDifference(float angle, float otherAngle) {
 }
 
 void BlockView::UpdateNeighbors(const std::function<void()>& action) {
-    std::vector<Hit>& hits = engine::State<ScanBuffer>().hits;
-    const auto cast = [&](Vec2 direction) { engine::physics::RaycastAll(Position(), direction, _distance, {}, hits); };
-
-    cast(engine::kDown);
-    FindSupport(hits);
-
-    _blocks.clear();
+    ScanBuffer& scan = engine::State<ScanBuffer>();
     const Vec2 up = Object().Up();
     const Vec2 right = Object().Right();
-    if (up != engine::kUp) cast(-up);
-    AddNeighbors(hits);
-    for (const Vec2& direction : {up, right, -right}) {
-        cast(direction);
-        AddNeighbors(hits);
-    }
+    // Straight down first, for the support; then the block's own down, unless that is the same, up and the sides.
+    scan.directions.assign({engine::kDown});
+    if (up != engine::kUp) scan.directions.push_back(-up);
+    scan.directions.insert(scan.directions.end(), {up, right, -right});
+    engine::physics::RaycastAllFrom(Position(), scan.directions, _distance, {}, scan.hits);
+
+    FindSupport(scan.hits.front());
+    _blocks.clear();
+    for (std::size_t i = scan.directions.size() == 5 ? 1 : 0; i < scan.hits.size(); ++i) AddNeighbors(scan.hits[i]);
 
     if (action) action();
 }
