@@ -78,12 +78,18 @@ Vec2 Block::NearestGridPoint(Vec2 point) const {
 }
 
 void Block::SnapToGrid() {
-    const Vec2 position = NearestGridPoint(Position());
-    const float angle = engine::SnapToRightAngle(Object().Angle());
-    const Vec2 error = glm::abs(position - Position());
+    const SnappedPose now{Position(), Object().Angle(), gridSize, gridOffset};
+    if (_snappedPose == now) return;
+    const Vec2 position = NearestGridPoint(now.position);
+    const float angle = engine::SnapToRightAngle(now.angle);
+    const Vec2 error = glm::abs(position - now.position);
     const bool isInPlace = std::max(error.x, error.y) <= kSnapPositionTolerance &&
-                           std::abs(engine::DeltaAngle(Object().Angle(), angle)) <= kSnapAngleTolerance;
-    if (!isInPlace) Object().SetPose(position, angle);
+                           std::abs(engine::DeltaAngle(now.angle, angle)) <= kSnapAngleTolerance;
+    if (isInPlace) {
+        _snappedPose = now;
+    } else {
+        Object().SetPose(position, angle);
+    }
 }
 
 void Block::HandleDeath() {

@@ -66,6 +66,17 @@ private:
 
     void OnLateFrame() override;
 
+    // The pose and grid that the last snap found in place. The snap depends on nothing else, so while they are the same
+    // it has nothing to do.
+    struct SnappedPose {
+        Vec2 position;
+        float angle;
+        Vec2 gridSize;
+        Vec2 gridOffset;
+
+        bool operator==(const SnappedPose&) const = default;
+    };
+
     void HandleContact(const engine::Contact& contact, bool isEnter);
     void HandleColliderImpact(Ref<engine::Collider> other, Ref<Block> block,
                               Ref<Game::Core::MaterialDefinition> material, Ref<engine::Collider> anotherCollider,
@@ -77,6 +88,7 @@ private:
     Ref<BlockView> _blockView;
     Ref<PhysicsGizmos> _physicsGizmos;
     float _timeAmount = 0.0f;
+    std::optional<SnappedPose> _snappedPose;
     // The colliders that have just damaged the figure.
     Game::Core::ColliderCooldowns _triggers;
 };
