@@ -47,6 +47,20 @@ TEST_F(BlockTest, ALockedBlockSnapsWithHalvesGoingToTheEvenCell) {
     }
 }
 
+// Once in place it is left alone, but a new grid is heeded at once.
+TEST_F(BlockTest, ALockedBlockInPlaceFollowsAChangeOfItsGrid) {
+    Block& block = *Make("Stone", {}).Get<Block>();
+    block.Object().SetPose({3.0f, 0.4f}, 10.0f);
+    Play().Frames(2);
+    ASSERT_TRUE(IsNear(block.Position(), {2.5f, 0.5f}));
+    block.gridOffset = {0.0f, 0.0f};
+    Play().Frames();
+    EXPECT_TRUE(IsNear(block.Position(), {2.0f, 0.0f}));
+    block.gridSize = {3.0f, 3.0f};
+    Play().Frames();
+    EXPECT_TRUE(IsNear(block.Position(), {3.0f, 0.0f}));
+}
+
 TEST_F(BlockTest, OnlyAFreeBlockHasAScaleSlider) {
     Parameters& parameters = *Make("Stone", {}).Get<Parameters>();
     for (const int row : {-1, 1, -1}) {
