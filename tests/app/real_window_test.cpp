@@ -63,6 +63,23 @@ Vec2 CentroidOf(const Picture& now, const Picture& background) {
     return count == 0 ? Vec2{} : sum / static_cast<float>(count);
 }
 
+// Whether the square that hangs about the middle stands on one corner: its four tips cover the background and the
+// corners of the square as it stood upright do not.
+bool StandsOnACorner(const Picture& now, const Picture& background, float half) {
+    const Vec2 middle = CentroidOf(now, background);
+    const auto covers = [&](Vec2 offset) {
+        const Vec2 at = middle + offset * half;
+        const int dx = static_cast<int>(std::lround(at.x));
+        const int dy = static_cast<int>(std::lround(at.y));
+        return now.Holds(dx, dy) && !Alike(now.At(dx, dy), background.At(dx, dy));
+    };
+    for (const Vec2& tip : {Vec2(1.2f, 0), Vec2(-1.2f, 0), Vec2(0, 1.2f), Vec2(0, -1.2f)})
+        if (!covers(tip)) return false;
+    for (const Vec2& corner : {Vec2(0.85f, 0.85f), Vec2(-0.85f, 0.85f), Vec2(0.85f, -0.85f), Vec2(-0.85f, -0.85f)})
+        if (covers(corner)) return false;
+    return true;
+}
+
 // The run of pixels along the middle row that differ from the background, when there is one.
 struct Span {
     float Middle = 0.0f;
@@ -235,6 +252,14 @@ TEST_F(RealWindow, AMouseSpawnsCarriesThrowsAndDeletes) {
     EXPECT_TRUE(Eventually([&] { return !onFloor(); })) << "the box left the floor";
     const Picture carried = AtRest(inAir, 60);
     EXPECT_LT(engine::Distance(CentroidOf(carried, emptyAir), Vec2{}), half / 2.0f) << "it hangs from the pointer";
+    EXPECT_FALSE(StandsOnACorner(carried, emptyAir, half));
+
+    // Three notches with the button down turn what is held by 45 degrees about the pointer.
+    Mouse("click --repeat 3 --delay 100 4");
+    Picture turned = carried;
+    EXPECT_TRUE(Eventually([&] { return StandsOnACorner(turned = Take(inAir, 60), emptyAir, half); }))
+        << "the wheel turns what is held";
+    EXPECT_LT(engine::Distance(CentroidOf(turned, emptyAir), Vec2{}), half / 2.0f) << "about the pointer";
 
     std::string fling;
     for (int step = 1; step <= 8; ++step) {
