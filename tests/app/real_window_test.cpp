@@ -3,10 +3,13 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include "app/process.h"
 #include "engine/core/text.h"
 #include "engine/ui/box.h"
+#include "engine/ui/scroll_view.h"
+#include "game/interaction/parameters/parameter_rows.h"
 #include "game/interaction/tools/tool_ui_window.h"
 #include "support/game/game_test.h"
 
@@ -80,22 +83,37 @@ bool StandsOnACorner(const Picture& now, const Picture& background, float half) 
     return true;
 }
 
-// The run of pixels along the middle row that differ from the background, when there is one.
+// A run of pixels along the middle row, or the middle column, of a picture.
 struct Span {
     float Middle = 0.0f;
     int Width = 0;
 };
 
-std::optional<Span> ThingAlong(const Picture& now, const Picture& background) {
+// The longest run for which the test holds, when it is long enough to be a thing.
+std::optional<Span> LongestRun(const Picture& now, bool isColumn, const std::function<bool(int dx, int dy)>& holds) {
+    const int half = isColumn ? now.HalfHeight : now.HalfWidth;
+    const float center = isColumn ? now.Center.y : now.Center.x;
     Span longest;
     int run = 0;
-    for (int dx = -now.HalfWidth; dx < now.HalfWidth; ++dx) {
-        run = Alike(now.At(dx, 0), background.At(dx, 0)) ? 0 : run + 1;
-        if (run > longest.Width)
-            longest = {now.Center.x + static_cast<float>(dx) - static_cast<float>(run) / 2.0f, run};
+    for (int d = -half + 1; d < half; ++d) {
+        run = (isColumn ? holds(0, d) : holds(d, 0)) ? run + 1 : 0;
+        if (run > longest.Width) longest = {center + static_cast<float>(d) - static_cast<float>(run - 1) / 2.0f, run};
     }
     if (longest.Width < 10) return std::nullopt;
     return longest;
+}
+
+// The run of pixels along the middle row that differ from the background.
+std::optional<Span> ThingAlong(const Picture& now, const Picture& background) {
+    return LongestRun(now, false, [&](int dx, int dy) { return !Alike(now.At(dx, dy), background.At(dx, dy)); });
+}
+
+// The room and the interface are grey and blue; wood, brass and flames are warm. This needs no background, and so
+// still finds a thing after the view has moved.
+bool IsWarm(Colour colour) { return colour[0] > colour[2] + 30; }
+
+std::optional<Span> WarmAlong(const Picture& now, bool isColumn = false) {
+    return LongestRun(now, isColumn, [&](int dx, int dy) { return IsWarm(now.At(dx, dy)); });
 }
 
 // The real program on a virtual X display, worked by a real mouse pointer. The driver only tells where things are:
@@ -148,6 +166,16 @@ protected:
     }
 
     static std::string Click(Vec2 pixel) { return To(pixel) + "click 1 sleep 0.3 "; }
+
+    // Straight there, without waiting.
+    static std::string Jump(Vec2 pixel) {
+        return fmt::format(" mousemove {} {} ", static_cast<int>(pixel.x), kHeight - static_cast<int>(pixel.y));
+    }
+
+    // Presses on an inventory button and moves out into the room, with the button still down.
+    static std::string DragOut(Vec2 button, Vec2 to) {
+        return To(button - Vec2(0, 1)) + "mousedown 1" + To(button + Vec2(80, 0)) + To(to);
+    }
 
     static Vec2 CenterOf(const SceneObject& object) { return object.Get<ui::Box>()->ScreenRect().Center(); }
 
@@ -202,6 +230,37 @@ protected:
         return center;
     }
 
+    // Opens the list of tools, picks one and closes the list again.
+    std::string Choose(ToolModeType type) {
+        const Vec2 toolButton = CenterOf(Play().FindUi("Tool Button"));
+        return Click(toolButton) + Click(ToolButton(type)) + Click(toolButton);
+    }
+
+    // Closes the tutorial in both rooms, and looks at the floor once nothing moves on it.
+    void CloseTutorial() {
+        const Vec2 close = CenterOf(Play().FindUi("Close Tutorial Button"));
+        Play().TapUi("Close Tutorial Button");
+        floorRow = Play().PixelOf({0.0f, -3.5f});
+        floorHalfWidth = static_cast<int>(Play().PixelOf({7.5f, 0}).x - floorRow.x);
+        Mouse(Click(close));
+        emptyFloor = AtRest(floorRow, floorHalfWidth, 8);
+    }
+
+    // Opens the item's tab in both rooms and scrolls it to its end: the driver's list at once, the window's with the
+    // wheel. Gives where the item's button is then.
+    Vec2 ShowAtTheEnd(std::string_view item, std::string_view tab) {
+        SceneObject& button = Play().ShowItemButton(item);
+        const Vec2 list = button.GetInParent<ui::ScrollView>()->Viewport->ScreenRect().Center();
+        button.GetInParent<ui::ScrollView>()->SetScrollPosition(0.0f);
+        Play().Frames();
+        Mouse(Click(CenterOf(Play().FindUi(tab))) + To(list) + "click --repeat 10 --delay 30 5");
+        AtRest(list, 100, 120);
+        return CenterOf(button);
+    }
+
+    // What lies on the floor, once it has come to rest.
+    std::optional<Span> OnTheFloor() const { return ThingAlong(AtRest(floorRow, floorHalfWidth, 8), emptyFloor); }
+
     // Quits by the window manager's way and finds nothing amiss.
     void Quit() {
         game->Signal(SIGTERM);
@@ -217,39 +276,34 @@ private:
 
 protected:
     std::optional<Process> game;
+    // Just above the floor, where a box lies.
+    Vec2 floorRow{};
+    int floorHalfWidth = 0;
+    Picture emptyFloor;
 };
 
 TEST_F(RealWindow, AMouseSpawnsCarriesThrowsAndDeletes) {
-    const Vec2 closeTutorial = CenterOf(Play().FindUi("Close Tutorial Button"));
-    Play().TapUi("Close Tutorial Button");
-    const Vec2 item = CenterOf(Play().ShowItemButton("Wood Box"));
-    const Vec2 tab = CenterOf(Play().FindUi("Blocks Tab Button"));
+    CloseTutorial();
     const Vec2 inAir = Play().PixelOf({-2.0f, 0.0f});
-    const Vec2 floorRow = Play().PixelOf({0.0f, -3.5f});
     const Vec2 thrownTo = Play().PixelOf({0.0f, 0.5f});
-    const Vec2 deleteTool = ToolButton(ToolModeType::Delete);
-    const Vec2 toolButton = CenterOf(Play().FindUi("Tool Button"));
-    const int halfWidth = static_cast<int>(Play().PixelOf({7.5f, 0}).x - floorRow.x);
+    const std::string chooseDelete = Choose(ToolModeType::Delete);
 
-    Mouse(Click(closeTutorial));
-    const Picture emptyFloor = AtRest(floorRow, halfWidth, 8);
     const Picture emptyAir = AtRest(inAir, 60);
     const Picture emptyMiddle = Take(inAir);
-    const auto onFloor = [&] { return ThingAlong(AtRest(floorRow, halfWidth, 8), emptyFloor); };
 
-    Mouse(Click(tab) + To(item - Vec2(0, 1)) + "mousedown 1" + To(item + Vec2(80, 0)) + To(inAir));
+    Mouse(DragOut(ShowAtTheEnd("Wood Box", "Blocks Tab Button"), inAir));
     ASSERT_TRUE(Changes(inAir, emptyMiddle)) << "the ghost follows the pointer";
     EXPECT_LT(engine::Distance(CentroidOf(AtRest(inAir, 60), emptyAir), Vec2{}), 3.0f);
 
     Mouse("mouseup 1");
     std::optional<Span> fallen;
-    ASSERT_TRUE(Eventually([&] { return (fallen = onFloor()).has_value(); })) << "the box fell to the floor";
+    ASSERT_TRUE(Eventually([&] { return (fallen = OnTheFloor()).has_value(); })) << "the box fell to the floor";
     EXPECT_NEAR(fallen->Middle, inAir.x, static_cast<float>(fallen->Width) / 2.0f);
     const Vec2 box(fallen->Middle, floorRow.y);
     const float half = static_cast<float>(fallen->Width) / 2.0f;
 
     Mouse(To(box) + "mousedown 1 sleep 0.2" + To((box + inAir) / 2.0f) + To(inAir) + "sleep 1");
-    EXPECT_TRUE(Eventually([&] { return !onFloor(); })) << "the box left the floor";
+    EXPECT_TRUE(Eventually([&] { return !OnTheFloor(); })) << "the box left the floor";
     const Picture carried = AtRest(inAir, 60);
     EXPECT_LT(engine::Distance(CentroidOf(carried, emptyAir), Vec2{}), half / 2.0f) << "it hangs from the pointer";
     EXPECT_FALSE(StandsOnACorner(carried, emptyAir, half));
@@ -268,12 +322,199 @@ TEST_F(RealWindow, AMouseSpawnsCarriesThrowsAndDeletes) {
     }
     Mouse(fling + "mouseup 1");
     std::optional<Span> landed;
-    ASSERT_TRUE(Eventually([&] { return (landed = onFloor()).has_value(); }));
+    ASSERT_TRUE(Eventually([&] { return (landed = OnTheFloor()).has_value(); }));
     EXPECT_GT(landed->Middle, thrownTo.x) << "a box let go while it moves flies on";
 
-    Mouse(Click(toolButton) + Click(deleteTool) + Click(toolButton) + Click({landed->Middle, floorRow.y}));
+    Mouse(chooseDelete + Click({landed->Middle, floorRow.y}));
     EXPECT_TRUE(EventuallyLogged("REMOVED , , , Wood Box(Clone)1", 1)) << game->Output();
-    EXPECT_TRUE(Eventually([&] { return !onFloor(); })) << "the box is gone";
+    EXPECT_TRUE(Eventually([&] { return !OnTheFloor(); })) << "the box is gone";
+
+    Quit();
+}
+
+TEST_F(RealWindow, TheWheelZoomsAboutThePointerAndADragPansTheRoomWithAGlide) {
+    CloseTutorial();
+    const std::string chooseDelete = Choose(ToolModeType::Delete);
+    Mouse(DragOut(ShowAtTheEnd("Wood Box", "Blocks Tab Button"), Play().PixelOf({-3.0f, 0.0f})) + "mouseup 1");
+    std::optional<Span> fallen;
+    ASSERT_TRUE(Eventually([&] { return (fallen = OnTheFloor()).has_value(); }));
+
+    // The box across and from top to bottom, through the pointer.
+    const Vec2 pointer(std::round(fallen->Middle), floorRow.y);
+    const auto across = [&] { return WarmAlong(AtRest(pointer, 300, 1)); };
+    const auto upright = [&] { return WarmAlong(Take(pointer + Vec2(0, 40), 1, 80), true); };
+    const auto ends = [&](const Span& span) {
+        const float half = static_cast<float>(span.Width) / 2.0f;
+        return Vec2(span.Middle + half - pointer.y, span.Middle - half - pointer.y);
+    };
+    const std::optional<Span> wide = across();
+    const std::optional<Span> tall = upright();
+    ASSERT_TRUE(wide && tall);
+
+    // No tool takes the wheel: it zooms with the delete tool as well.
+    Mouse(chooseDelete + To(pointer) + "click --repeat 4 --delay 100 5");
+    std::optional<Span> narrow;
+    ASSERT_TRUE(Eventually([&] { return (narrow = across()) && narrow->Width < wide->Width * 3 / 4; }))
+        << "the wheel zooms out";
+    const float scale = static_cast<float>(narrow->Width) / static_cast<float>(wide->Width);
+    EXPECT_NEAR(narrow->Middle - pointer.x, scale * (wide->Middle - pointer.x), 2.0f) << "about the pointer";
+    const std::optional<Span> short_ = upright();
+    ASSERT_TRUE(short_);
+    EXPECT_LT(engine::Distance(ends(*short_), ends(*tall) * scale), 3.0f) << "about the pointer";
+
+    Mouse("click --repeat 4 --delay 100 4");
+    EXPECT_TRUE(Eventually([&] {
+        const std::optional<Span> back = across();
+        return back && std::abs(back->Width - wide->Width) <= 2 && std::abs(back->Middle - wide->Middle) <= 2.0f;
+    })) << "as many notches the other way zoom back in";
+
+    // A pan alone takes the world along at less than half the pointer's pace: the rest is the glide.
+    const Vec2 emptyRoom = pointer + Vec2(0, 200);
+    const float pushed = 40.0f;
+    Mouse(To(emptyRoom) + "mousedown 1 sleep 0.3" + Jump(emptyRoom + Vec2(pushed, 0)) + "sleep 0.1 mouseup 1");
+    const std::optional<Span> released = WarmAlong(Take(pointer, 300, 1));
+    const std::optional<Span> rested = across();
+    ASSERT_TRUE(released && rested);
+    EXPECT_GT(rested->Middle - wide->Middle, pushed) << "the room follows the pointer, and glides on";
+    EXPECT_GT(rested->Middle - released->Middle, 5.0f) << "it still moves after the release";
+
+    Quit();
+}
+
+TEST_F(RealWindow, AnArmedItemSpawnsWhereTheMouseClicksAndTheBroomClearsTheRoom) {
+    CloseTutorial();
+    const engine::Rect panel = Play().FindUi("Panel").Get<ui::Box>()->ScreenRect();
+    const Vec2 onPanel(panel.Min.x + 4.0f, panel.Center().y);
+    const Vec2 broom = CenterOf(Play().FindUi("Clear Button"));
+    const Vec2 left = Play().PixelOf({-3.0f, -3.5f});
+    const Vec2 right = Play().PixelOf({3.0f, -3.5f});
+    const Picture emptyLeft = Take(left, 60, 8);
+    const Picture emptyRight = Take(right, 60, 8);
+    const auto holdsABox = [&](Vec2 at, const Picture& empty) {
+        return Eventually([&] { return ThingAlong(AtRest(at, 60, 8), empty).has_value(); });
+    };
+    const std::string spawned = "(add/remove block): Wood Box(Clone)\n";
+
+    Mouse(Click(ShowAtTheEnd("Wood Box", "Blocks Tab Button")) + Click(left));
+    EXPECT_TRUE(holdsABox(left, emptyLeft)) << "a click in the room spawns the armed item there";
+    Mouse(Click(left) + Click(onPanel) + Click(right));
+    EXPECT_TRUE(holdsABox(right, emptyRight));
+    EXPECT_TRUE(holdsABox(left, emptyLeft));
+    EXPECT_EQ(Logged(spawned), 2) << "a click on the box, or on the interface, spawns nothing";
+
+    Mouse(Click(broom));
+    EXPECT_TRUE(Eventually([&] {
+        return Difference(AtRest(left, 60, 8), emptyLeft) < 0.02f &&
+               Difference(AtRest(right, 60, 8), emptyRight) < 0.02f;
+    })) << "the broom leaves an empty room";
+
+    Quit();
+}
+
+// The list follows a drag that begins on a button, and the ghost that the drag pulled out is taken back.
+TEST_F(RealWindow, ADragScrollsTheInventoryAndADropOnItSpawnsNothing) {
+    CloseTutorial();
+    const Vec2 tab = CenterOf(Play().FindUi("Blocks Tab Button"));
+    ShowAtTheEnd("Wood Box", "Blocks Tab Button");
+    const Vec2 glass = CenterOf(Play().ShowItemButton("Glass"));
+    const Vec2 list = Play().ShowItemButton("Glass").GetInParent<ui::ScrollView>()->Viewport->ScreenRect().Center();
+    const Picture atTheEnd = AtRest(list, 100, 120);
+
+    Mouse(To(glass) + "mousedown 1" + To(glass - Vec2(0, 60)) + To(glass - Vec2(0, 120)) + To(glass - Vec2(0, 180)) +
+          "mouseup 1");
+    EXPECT_TRUE(EventuallyLogged("REMOVED , , , Glass(Clone)1", 1)) << "the ghost dropped on the inventory is gone";
+    const Picture dragged = AtRest(list, 100, 120);
+    EXPECT_GT(Difference(dragged, atTheEnd), 0.3f);
+    EXPECT_FALSE(OnTheFloor()) << "nothing fell into the room";
+
+    // A tab opens at its top.
+    Mouse(Click(tab));
+    EXPECT_LT(Difference(AtRest(list, 100, 120), dragged), 0.02f) << "the drag scrolled the list back to its top";
+
+    Quit();
+}
+
+TEST_F(RealWindow, ADoubleClickOpensTheParametersWhoseButtonsAndSlidersWork) {
+    CloseTutorial();
+    const Vec2 item = ShowAtTheEnd("Wood Box", "Blocks Tab Button");
+    const Vec2 onFloor = Play().PixelOf({-3.0f, -3.5f});
+    Play().Spawn("Wood Box", {-3.0f, 0.0f});
+    Play().Wait(2.0f);
+    Play().Tap({-3.0f, -3.5f});
+    Play().Tap({-3.0f, -3.5f});
+    Play().Wait(0.5f);
+    Vec2 flip{};
+    for (const Ref<ParameterButton>& row : engine::FindAll<ParameterButton>())
+        if (row->parameterName == "flip H") flip = CenterOf(row->Object());
+    Ref<ParameterSlider> scale;
+    for (const Ref<ParameterSlider>& row : engine::FindAll<ParameterSlider>())
+        if (row->parameterName == "scale") scale = row;
+    ASSERT_TRUE(scale && flip != Vec2{}) << "the driver opened the panel";
+    const engine::Rect track = scale->slider->Object().Get<ui::Box>()->ScreenRect();
+    // The driver reads where on the slider a click takes the value.
+    const Vec2 onTrack(track.Min.x + 0.2f * track.Size().x, track.Center().y);
+    Play().DownAtPixel(0, onTrack);
+    Play().Up(0);
+    const float scaled = scale->slider->Value();
+
+    Mouse(DragOut(item, Play().PixelOf({-3.0f, 0.0f})) + "mouseup 1");
+    std::optional<Span> box;
+    ASSERT_TRUE(Eventually([&] { return (box = WarmAlong(AtRest(onFloor, 150, 1))).has_value(); }));
+    // From the floor up, through the middle of the box.
+    const Vec2 column(box->Middle, onFloor.y + 50.0f);
+    const auto height = [&] { return WarmAlong(AtRest(column, 1, 100), true); };
+    const std::optional<Span> before = height();
+    ASSERT_TRUE(before);
+    const Picture closed = Take(flip, 40, 10);
+    const Picture upright = AtRest(onFloor, 40);
+
+    Mouse(To(onFloor) + "click --repeat 2 --delay 120 1");
+    EXPECT_TRUE(Changes(flip, closed)) << "a double click opens the panel";
+    Mouse(Click(flip));
+    EXPECT_TRUE(Eventually([&] { return Difference(Take(onFloor, 40), upright) > 0.2f; })) << "flip H mirrors the box";
+
+    Mouse(Click(onTrack));
+    std::optional<Span> after;
+    EXPECT_TRUE(Eventually([&] {
+        after = height();
+        return after && std::abs(static_cast<float>(after->Width) / static_cast<float>(before->Width) - scaled) < 0.15f;
+    })) << "the slider scales the box to "
+        << scaled << ", its height is " << (after ? after->Width : 0) << " of " << before->Width;
+
+    Quit();
+}
+
+// The buttons for a held gun: a mouse has no second finger to tap them with, but U presses them.
+TEST_F(RealWindow, AHeldGunShowsQuickButtonsThatTheKeyPresses) {
+    CloseTutorial();
+    const Vec2 pistol = CenterOf(Play().ShowItemButton("Pistol"));
+    const Vec2 tab = CenterOf(Play().FindUi("Firearms Tab Button"));
+    const Vec2 quickButton = CenterOf(*engine::FindObject("Quick Activate Button", Inactive::Include));
+    const Vec2 onFloor = Play().PixelOf({-3.0f, -3.5f});
+    const Vec2 inAir = Play().PixelOf({-3.0f, 1.0f});
+    const Picture emptyFloorThere = AtRest(onFloor, 80, 24);
+    const Picture noButton = Take(quickButton, 20);
+    // The flash and the brass of a shot; the room, the gun and the frost are all paler or bluer.
+    const auto flames = [](const Picture& picture) {
+        return std::ranges::count_if(picture.Pixels, [](Colour c) { return c[0] > 200 && c[2] < 120; });
+    };
+
+    Mouse(Click(tab) + DragOut(pistol, Play().PixelOf({-3.0f, 0.0f})) + "mouseup 1");
+    Vec2 lying{};
+    ASSERT_TRUE(Eventually([&] {
+        const Picture now = AtRest(onFloor, 80, 24);
+        lying = onFloor + CentroidOf(now, emptyFloorThere);
+        return Difference(now, emptyFloorThere) > 0.02f;
+    })) << "the pistol fell to the floor";
+
+    Mouse(To(lying) + "mousedown 1 sleep 0.2" + To((lying + inAir) / 2.0f) + To(inAir));
+    EXPECT_TRUE(Changes(quickButton, noButton)) << "the quick buttons appear while the gun is held";
+    EXPECT_EQ(flames(Take(inAir, 80)), 0);
+    Mouse("key u");
+    EXPECT_TRUE(Eventually([&] { return flames(Take(inAir, 80)) > 20; })) << "U fires the gun";
+    Mouse("mouseup 1");
+    EXPECT_TRUE(Eventually([&] { return Difference(Take(quickButton, 20), noButton) < 0.05f; }))
+        << "the quick buttons go with the hold";
 
     Quit();
 }
