@@ -411,8 +411,9 @@ TEST_F(RealWindow, AnArmedItemSpawnsWhereTheMouseClicksAndTheBroomClearsTheRoom)
     Quit();
 }
 
-// The list follows a drag that begins on a button, and the ghost that the drag pulled out is taken back.
-TEST_F(RealWindow, ADragScrollsTheInventoryAndADropOnItSpawnsNothing) {
+// The wheel scrolls the list to its end; a drag that begins on a button scrolls it back, and the ghost that the drag
+// pulled out is taken back.
+TEST_F(RealWindow, TheWheelAndADragScrollTheInventoryAndADropOnItSpawnsNothing) {
     CloseTutorial();
     const Vec2 tab = CenterOf(Play().FindUi("Blocks Tab Button"));
     ShowAtTheEnd("Wood Box", "Blocks Tab Button");
