@@ -65,6 +65,31 @@ TEST_F(GrabbingTest, TheWheelTurnsAHeldItemAtAnyZoomAndNeverTakesItOver) {
     EXPECT_FALSE(Controls().HasGrab);
 }
 
+TEST_F(GrabbingTest, ABlockTurnedByTheWheelKeepsItsAngleWhileHeldAboveItsMiddle) {
+    // Free to turn, a box held there would swing back upright within a few seconds.
+    const Ref<SceneObject> box = Settled("Wood Box");
+    engine::MouseFingers mouse;
+    const auto run = [&](float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
+            mouse.Step();
+            Play().Frames();
+        }
+    };
+    mouse.Move(Play().PixelOf(box->Position() + Vec2(0, 0.35f)));
+    mouse.Press(false);
+    run(0.05f);
+    mouse.Move(Play().PixelOf({0, 0.35f}));
+    run(1.0f);
+
+    mouse.Wheel(-3.0f, false);
+    run(1.0f);
+    const float turned = box->Angle();
+    EXPECT_NEAR(turned, -45.0f, 5.0f);
+    run(3.0f);
+    EXPECT_NEAR(box->Angle(), turned, 1.0f);
+    EXPECT_TRUE(Controls().HasGrab);
+}
+
 TEST_F(GrabbingTest, ANearFingerTakesOverWithoutAJumpAndAFarOneDoesNot) {
     const Ref<SceneObject> box = Settled("Wood Box");
     Lift(*box, {0, 0});

@@ -75,11 +75,23 @@ void BlockParameters::OnStart() {
 
 void BlockParameters::OnLateFrame() {
     if (!block) return;
-    SetLocked(block->moveByGrid);
+    if (IsTurnedInHand()) {
+        // A turn in the player's hand froze the block's rotation, and the hold keeps it frozen until it ends. The
+        // lock's constraints are what the body gets back then.
+        block->constraints = engine::Constraints::None;
+        block->Body->WakeUp();
+    } else {
+        SetLocked(block->moveByGrid);
+    }
     if (block->moveByGrid != _previousMoveByGrid) UpdateScaleParameter();
 }
 
 bool BlockParameters::IsParentBlock() const { return IsFigureRoot(Object()); }
+
+bool BlockParameters::IsTurnedInHand() const {
+    return !block->moveByGrid && block->Body &&
+           engine::HasAny(block->Body->Constraints(), engine::Constraints::FreezeRotation) && block->IsHitByHand();
+}
 
 void BlockParameters::SetLocked(bool isLocked) {
     block->SetConstrains(isLocked ? engine::Constraints::FreezeAll : engine::Constraints::None);

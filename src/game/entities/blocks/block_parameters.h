@@ -46,6 +46,8 @@ private:
     void UpdateScaleParameter();
     void MirrorBlocksVertically();
     void SetLocked(bool isLocked);
+    // Held by the player, free of the grid, and with the rotation that a turn of the hand left frozen.
+    bool IsTurnedInHand() const;
 
     Ref<Block> block;
     bool isFlippedVertically = false;
