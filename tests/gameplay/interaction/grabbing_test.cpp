@@ -4,6 +4,7 @@
 #include "game/characters/ragdoll/humonoid_controller.h"
 #include "game/entities/core/physical_entity_2d.h"
 #include "game/interaction/tools/move_grabbed.h"
+#include "game/shell/config/global_config_controller.h"
 #include "gameplay/interaction/interaction_test.h"
 
 namespace {
@@ -165,6 +166,28 @@ TEST_F(GrabbingTest, ACharacterIsNoLongerHeldHoweverTheHoldEnds) {
         if (Play().IsDown(0)) Play().Up(0);
         Play().TapUi("Clear Button");
     }
+}
+
+TEST_F(GrabbingTest, AHandTornOffInTheFingerLetsTheRestOfItsCharacterGetUp) {
+    // With the hinges this weak, a yank tears off the hand that it pulls.
+    LiveConfig().JointBreakForceCoefficient = 0.3f;
+    GlobalConfigController::Instance()->Updated.Raise();
+    const Ref<SceneObject> worker = Play().Spawn("Worker", {0, -2.9f});
+    Play().Wait(1.5f);
+    const Ref<SceneObject> body = worker->FindChild("Body");
+    const Ref<SceneObject> hand = worker->FindChild("Front Hand");
+    Play().Down(0, hand->Position() - Vec2(0, 0.12f));
+    ASSERT_EQ(&Controls().entity->Object(), hand.Get());
+    Play().Move(0, {0, 3}, 0.1f);
+    Play().Wait(0.3f);
+    ASSERT_FALSE(hand->Get<engine::HingeJoint>());
+    EXPECT_FALSE(worker->Get<HumonoidController>()->IsInHand);
+
+    Play().Move(0, {6, 3}, 0.5f);
+    Play().Wait(2.0f);
+    EXPECT_TRUE(Controls().HasGrab);
+    EXPECT_NEAR(body->Angle(), 0.0f, 15.0f);
+    EXPECT_GT(body->Position().y, -3.3f);
 }
 
 TEST_F(GrabbingTest, TheFreezeToolTogglesOncePerTouchAndTheInventoryBringsMoveBack) {

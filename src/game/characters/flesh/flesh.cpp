@@ -2,6 +2,7 @@
 
 #include "engine/core/text.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
 #include "game/characters/ragdoll/humonoid_controller.h"
 #include "game/characters/ragdoll/ragdoll_balance.h"
 #include "game/effects/blood/blood_controller.h"
@@ -54,6 +55,13 @@ void Flesh::OnTriggerBegin(Ref<engine::Collider> other) {
     if (Col && !Col->Bounds().Overlaps(other->Bounds())) return;
     engine::EraseDestroyed(_entities);
     _entities.push_back(entity);
+}
+
+// A limb torn off in the player's hand holds its character no longer: the rest of it lies, rises and balances as it
+// would had the player let go.
+void Flesh::OnJointBreak(Ref<engine::Joint> joint) {
+    if (!HumonoidController || !ragdollBalance || joint.Get() != ragdollBalance->hinge.Get() || !IsHitByHand()) return;
+    HumonoidController->IsInHand = false;
 }
 
 Routine Flesh::AnnounceToBlood() {

@@ -35,6 +35,7 @@ public:
 
     void OnStart() override;
     void OnTriggerBegin(Ref<engine::Collider> other) override;
+    void OnJointBreak(Ref<engine::Joint> joint) override;
 
 private:
     Routine AnnounceToBlood();
