@@ -183,11 +183,19 @@ TEST_F(GrabbingTest, AHandTornOffInTheFingerLetsTheRestOfItsCharacterGetUp) {
     ASSERT_FALSE(hand->Get<engine::HingeJoint>());
     EXPECT_FALSE(worker->Get<HumonoidController>()->IsInHand);
 
+    // Carried away, and taken up again where it fell, the hand leaves its character standing.
+    const auto isStanding = [&] { return std::abs(body->Angle()) < 15.0f && body->Position().y > -3.3f; };
     Play().Move(0, {6, 3}, 0.5f);
     Play().Wait(2.0f);
     EXPECT_TRUE(Controls().HasGrab);
-    EXPECT_NEAR(body->Angle(), 0.0f, 15.0f);
-    EXPECT_GT(body->Position().y, -3.3f);
+    EXPECT_TRUE(isStanding());
+    Play().Up(0);
+    Play().Wait(1.0f);
+    Play().Down(0, hand->Position());
+    Play().Move(0, {6, 0}, 0.3f);
+    Play().Wait(1.0f);
+    EXPECT_EQ(&Controls().entity->Object(), hand.Get());
+    EXPECT_TRUE(isStanding());
 }
 
 TEST_F(GrabbingTest, TheFreezeToolTogglesOncePerTouchAndTheInventoryBringsMoveBack) {

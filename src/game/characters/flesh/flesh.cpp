@@ -57,6 +57,10 @@ void Flesh::OnTriggerBegin(Ref<engine::Collider> other) {
     _entities.push_back(entity);
 }
 
+bool Flesh::IsTornOff() {
+    return ragdollBalance && ragdollBalance->role == RagdollBalance::Role::Limb && !ragdollBalance->LinkOk();
+}
+
 // A limb torn off in the player's hand holds its character no longer: the rest of it lies, rises and balances as it
 // would had the player let go.
 void Flesh::OnJointBreak(Ref<engine::Joint> joint) {

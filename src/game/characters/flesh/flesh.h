@@ -24,6 +24,8 @@ public:
     Ref<class HumonoidController> HumonoidController;
 
     void Accept(IEntityVisitor& visitor) override { visitor.Visit(*this); }
+    // Its hinge is gone: the limb lies apart from its character, which no longer moves with it.
+    bool IsTornOff();
     void PlayHitFX(Vec2 point, float rotation, float relVel, Ref<engine::Collider> c) override;
 
     // Everything but limbs that has entered the limb's triggers.

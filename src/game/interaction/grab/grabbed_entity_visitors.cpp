@@ -4,7 +4,8 @@
 #include "game/characters/ragdoll/humonoid_controller.h"
 
 void StartGrabbedEntityVisitor::Visit(Flesh& baseEntity) {
-    if (!baseEntity.HumonoidController) return;
+    // A torn-off limb is carried alone.
+    if (!baseEntity.HumonoidController || baseEntity.IsTornOff()) return;
     baseEntity.HumonoidController->SetRagdollActive(false);
     baseEntity.HumonoidController->IsInHand = true;
 }

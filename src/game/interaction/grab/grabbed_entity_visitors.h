@@ -5,7 +5,7 @@
 // Letting go needs nothing beyond the stop visitor.
 class ReleasePhysicalEntity {};
 
-// Makes a character go limp, and marks it as held, when one of its limbs is taken.
+// Makes a character go limp, and marks it as held, when one of its limbs is taken that has not been torn off.
 class StartGrabbedEntityVisitor : public IEntityVisitor {
 public:
     void Visit(Game::Core::PhysicalEntity2D& /*baseEntity*/) override {}
