@@ -314,6 +314,11 @@ TEST_F(RealWindow, AMouseSpawnsCarriesThrowsAndDeletes) {
     EXPECT_TRUE(Eventually([&] { return StandsOnACorner(turned = Take(inAir, 60), emptyAir, half); }))
         << "the wheel turns what is held";
     EXPECT_LT(engine::Distance(CentroidOf(turned, emptyAir), Vec2{}), half / 2.0f) << "about the pointer";
+    // Long after the wheel has come to rest, what is held has not swung back upright.
+    std::this_thread::sleep_for(3s);
+    EXPECT_GT(Difference(AtRest(inAir, 60), carried), 0.1f) << "it stays turned while it is held";
+    Mouse("click --repeat 3 --delay 100 5");
+    EXPECT_TRUE(Eventually([&] { return Difference(Take(inAir, 60), carried) < 0.02f; })) << "and turns back";
 
     std::string fling;
     for (int step = 1; step <= 8; ++step) {
