@@ -21,8 +21,8 @@ constexpr std::string_view kSharpShake = "Shakes/Sharp";
 constexpr std::string_view kHeavyShake = "Shakes/Heavy";
 constexpr std::string_view kCannonSmoke = "Effects/Cannon Smoke";
 constexpr std::string_view kGrenadeSprite = "guns/grenade";
-// After the guns.
-constexpr int kGrenadeOrder = 7;
+// After the guns, however many there are: the order is written with two digits.
+constexpr int kGrenadeOrder = 99;
 constexpr float kBlinks = 6.0f;
 
 // Damage and force are those at the rim; at the centre they are double.
