@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -44,6 +45,9 @@ struct DriverOptions {
     // Runs when the services and the content are there and the scene is not: the place to put in fakes.
     std::function<void()> BeforeScene{};
 };
+
+// The names of the tools, in the order of ToolModeType.
+inline constexpr std::array<std::string_view, 4> kToolNames{"activate", "freeze", "move", "delete"};
 
 struct LibraryEntry {
     // Without its sorting prefix.
@@ -112,7 +116,7 @@ public:
     // Past the panel: presses a button, or sets a slider, of the first parameters at or below the object.
     void Param(const SceneObject& object, std::string_view key, std::optional<float> value = {});
 
-    // "Space", "U" or "E".
+    // Presses and releases "Space", "Enter", "Escape", a letter or a digit, over two frames.
     void Key(std::string_view name);
 
     void PlaceCamera(Vec2 center, float size);

@@ -7,11 +7,6 @@
 
 // No call here takes two random arguments: the order in which they are drawn would be the compiler's choice.
 namespace playtest {
-namespace {
-
-constexpr std::array kToolNames{"activate", "freeze", "move", "delete"};
-
-}  // namespace
 
 // From a shuffled deck, so that every item comes before any comes twice.
 void Monkey::SpawnNextItem() {
@@ -93,7 +88,7 @@ void Monkey::UseTool() {
         const Ref<SceneObject> entity = AnyEntity();
         _driver.Tap(entity ? entity->Position() : AnyPoint());
     }
-    _reached.insert(std::string("tool ") + kToolNames[tool]);
+    _reached.insert(fmt::format("tool {}", kToolNames[tool]));
 }
 
 void Monkey::UseParameterPanel() {

@@ -95,12 +95,10 @@ void Spawn(Call call) {
 }
 
 void PickTool(Call call) {
-    // In the order of ToolModeType.
-    constexpr std::array<std::string_view, 4> kNames{"activate", "freeze", "move", "delete"};
     const std::string name = call.words.Word();
-    const auto* found = std::ranges::find(kNames, name);
-    if (found == kNames.end()) throw CommandError(fmt::format("no tool named \"{}\"", name));
-    call.driver.PickTool(static_cast<ToolModeType>(found - kNames.begin()));
+    const auto* found = std::ranges::find(kToolNames, name);
+    if (found == kToolNames.end()) throw CommandError(fmt::format("no tool named \"{}\"", name));
+    call.driver.PickTool(static_cast<ToolModeType>(found - kToolNames.begin()));
 }
 
 void Param(Call call) {
