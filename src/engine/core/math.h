@@ -44,10 +44,6 @@ constexpr T Lerp(const T& from, const T& to, float t) {
 constexpr float InverseLerp(float from, float to, float value) {
     return from == to ? 0.0f : Clamp01((value - from) / (to - from));
 }
-constexpr float SmoothStep(float from, float to, float t) {
-    t = Clamp01(t);
-    return LerpUnclamped(from, to, t * t * (3.0f - 2.0f * t));
-}
 
 bool Approximately(float a, float b);
 float MoveTowards(float current, float target, float maxStep);
@@ -96,7 +92,6 @@ inline Vec2 Reflect(Vec2 v, Vec2 normal) { return v - 2.0f * Dot(v, normal) * no
 Vec2 DirectionOf(float degrees);
 inline float AngleOf(Vec2 direction) { return std::atan2(direction.y, direction.x) * kRadToDeg; }
 inline float SignedAngle(Vec2 from, Vec2 to) { return std::atan2(Cross(from, to), Dot(from, to)) * kRadToDeg; }
-inline float AngleBetween(Vec2 a, Vec2 b) { return std::abs(SignedAngle(a, b)); }
 Vec2 Rotated(Vec2 v, float degrees);
 
 inline bool IsFinite(float value) { return std::isfinite(value); }

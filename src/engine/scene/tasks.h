@@ -21,8 +21,6 @@ class [[nodiscard]] Task {
 public:
     explicit Task(std::shared_future<T> result) : _result(result), _wait(Until([result] { return IsReady(result); })) {}
 
-    bool IsDone() const { return IsReady(_result); }
-
     // Always waits a frame, so that what follows does not depend on how fast the other thread was.
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle routine) const { _wait.await_suspend(routine); }
