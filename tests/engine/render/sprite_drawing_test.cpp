@@ -103,6 +103,17 @@ TEST_F(SpriteDrawing, TheBackgroundFollowsEachChangeAlsoAfterFramesWithout) {
     camera.Background = kBlue;
     backdrop.SetEnabled(false);
     EXPECT_TRUE(settled({5, 0}, kBlue));
+
+    // A drawing is kept too, and drawn anew at the fineness that its size on the screen asks for.
+    const auto drawing = std::make_shared<VectorTexture>(
+        "half", R"(<svg width="4" height="2"><rect width="2" height="2" fill="#00ff00"/></svg>)");
+    SpriteRenderer& sign = Show(CreateSprite(drawing, kCenterPivot, 1.0f), {10, -4});
+    sign.SortingLayer = "Background";
+    EXPECT_TRUE(settled({9.5f, -4}, kGreen));
+    EXPECT_TRUE(Shows({10.5f, -4}, kBlue));
+    sign.Object().SetLocalScale(4.0f);
+    EXPECT_TRUE(settled({6.5f, -4}, kGreen));
+    EXPECT_TRUE(Shows({10.5f, -4}, kBlue));
 }
 
 TEST_F(SpriteDrawing, AThousandSpritesOfManyTexturesShareADrawCall) {

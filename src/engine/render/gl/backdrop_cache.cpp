@@ -16,11 +16,13 @@ bool IsSame(const Quad& a, const Quad& b) {
            a.RightColor == b.RightColor;
 }
 
-// Plain sprites from pixels look the same for as long as their quads and their textures do.
+// Plain sprites from pixels or drawings look the same for as long as their quads and their textures do: a drawing is
+// turned into pixels at a fineness that follows from its quad and the view alone. Only what a camera draws changes
+// behind its texture's back.
 bool IsKeepable(const DrawItem& item) {
     if (item.Material || item.Stencil != StencilRole::None) return false;
-    return std::ranges::all_of(
-        item.Quads, [](const Quad& quad) { return !quad.Texture || dynamic_cast<const PixelTexture*>(quad.Texture); });
+    return std::ranges::none_of(
+        item.Quads, [](const Quad& quad) { return dynamic_cast<const RenderTexture*>(quad.Texture) != nullptr; });
 }
 
 }  // namespace
