@@ -35,8 +35,11 @@ inline constexpr Shader kRainbowPulse{"Sprites/RainbowPulse", "rainbow_pulse.fra
 inline constexpr Shader kAdditive{"Effects/Additive", "additive.frag"};
 // For Blit, with "_TexelSize" and "_Radius" in pixels: pass 0 blurs across, pass 1 up.
 inline constexpr Shader kBlur{"Effects/Blur", "blur.frag"};
+// The texture untinted, whatever the quad's colour: for copying a picture in place.
+inline constexpr Shader kCopy{"Effects/Copy", "copy.frag"};
 
-inline constexpr std::array kAll{&kSprite, &kStencilMask, &kStencilDrawInMask, &kRainbowPulse, &kAdditive, &kBlur};
+inline constexpr std::array kAll{&kSprite, &kStencilMask, &kStencilDrawInMask, &kRainbowPulse, &kAdditive,
+                                 &kBlur,   &kCopy};
 
 }  // namespace Shaders
 }  // namespace engine

@@ -56,8 +56,7 @@ std::size_t BackdropCache::Draw(std::span<const DrawItem> items, const Affine& t
         _shown = _last;
     }
     // The picture stands for the clear too, and covers it.
-    Brush copy;
-    copy.Blends = false;
+    const Brush copy{.Shader = &Shaders::kCopy, .Blends = false};
     _batcher.SetView({});
     _batcher.Draw(Quad::From({}, kClipSpace, kWhite, _picture.get(), kWholeTexture), copy);
     _batcher.SetView(toClip);
