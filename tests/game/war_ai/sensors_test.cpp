@@ -39,6 +39,14 @@ TEST_F(SensorsTest, TheMotionHistoryMeasuresTheLastHalfSecondOfThePath) {
 
     RunSeconds(0.6f);
     EXPECT_EQ(handler.GetVelocity(), 0.0f);
+
+    // After a long rest, a step counts from the place of rest for as long as the rest was within the last half second.
+    RunSeconds(1.0f);
+    item.SetPosition(item.Position() + Vec2(0.0f, 1.0f));
+    RunSeconds(0.4f);
+    EXPECT_NEAR(handler.GetVelocity(), 1.0f, 1e-5f);
+    RunSeconds(0.2f);
+    EXPECT_EQ(handler.GetVelocity(), 0.0f);
 }
 
 TEST_F(SensorsTest, AGunIsAimedByTheAngleFromTheBodysRightToTheEnemy) {

@@ -8,13 +8,23 @@ float ForceHandlerView::GetDistanceTraveled() const {
     return distance;
 }
 
+void ForceHandlerView::Record(float now) {
+    const Vec2 position = Position();
+    if (!positionHistory.empty() && positionHistory.back().position == position) {
+        positionHistory.back().timestamp = now;
+    } else {
+        positionHistory.push_back({position, now});
+    }
+}
+
 void ForceHandlerView::OnFrame() {
+    const float now = Time::Now();
     timeSinceLastRecord += Time::Delta();
     if (timeSinceLastRecord >= recordInterval) {
-        Record();
+        Record(now);
         timeSinceLastRecord = 0.0f;
     }
-    const float oldest = Time::Now() - maxHistoryTime;
+    const float oldest = now - maxHistoryTime;
     const auto firstKept = std::ranges::lower_bound(positionHistory, oldest, {}, &PositionRecord::timestamp);
     positionHistory.erase(positionHistory.begin(), firstKept);
 }

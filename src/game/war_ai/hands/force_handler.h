@@ -4,7 +4,8 @@
 
 #include "game/prelude.h"
 
-// Keeps the last half second of its object's path.
+// Keeps the last half second of its object's path. A stretch of records at one place is kept as its latest record:
+// the path's length is the same, and an object at rest keeps one record in place of a record every tick.
 class ForceHandlerView : public Component {
 public:
     float recordInterval = 0.02f;
@@ -12,7 +13,7 @@ public:
 
     float GetDistanceTraveled() const;
 
-    void OnStart() override { Record(); }
+    void OnStart() override { Record(Time::Now()); }
 
 private:
     struct PositionRecord {
@@ -22,7 +23,7 @@ private:
 
     void OnFrame() override;
 
-    void Record() { positionHistory.push_back({Position(), Time::Now()}); }
+    void Record(float now);
 
     std::vector<PositionRecord> positionHistory;
     float timeSinceLastRecord = 0.0f;
