@@ -1,5 +1,7 @@
 #include "engine/scene/component.h"
 
+#include <utility>
+
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/scene/routine_scheduler.h"
@@ -21,6 +23,17 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return State<RoutineScheduler>().Start(*this, std::move(routine));
 }
 
+void Component::Rest() {
+    if (Scene::Current().IsRunningHook(*this)) _wantsRest = true;
+}
+
+void Component::Wake() {
+    _wantsRest = false;
+    for (int step = 0; step < kStepCount; ++step) {
+        if (std::exchange(_isResting[step], false)) Scene::Current().Rejoin(*this, static_cast<Step>(step));
+    }
+}
+
 void Component::SyncLifecycle() {
     if (!_isCreated && !_isDying && _object->IsActive()) {
         _isCreated = true;
@@ -30,6 +43,7 @@ void Component::SyncLifecycle() {
     if (shouldRun == _isRunning) return;
     _isRunning = shouldRun;
     if (shouldRun && !_isStarted) Scene::Current()._pendingStarts.emplace_back(this);
+    if (shouldRun) Wake();
     Guard(typeid(*this), [&] { shouldRun ? OnEnable() : OnDisable(); });
 }
 

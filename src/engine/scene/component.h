@@ -32,6 +32,10 @@ public:
     RoutineHandle StartRoutine(Routine routine);
     void StopAllRoutines() { ++_routineEpoch; }
 
+    // Puts a resting component back into the steps that it rested from, in its place among the others: where the step
+    // is running and has not come to it yet, it runs in this round. Harmless on a component that is not resting.
+    void Wake();
+
     // Shorthands for the object's own.
     const std::string& Name() const { return _object->Name; }
     Vec2 Position() const { return _object->Position(); }
@@ -87,6 +91,9 @@ public:
 
 protected:
     void WatchObject() { _isWatching = true; }
+    // From within one of its steps: the component leaves that step after this call, until it wakes. For a hook that has
+    // nothing to do until something changes that wakes it; being enabled again wakes it too.
+    void Rest();
 
 private:
     friend class RoutineRun;
@@ -106,7 +113,11 @@ private:
 
     SceneObject* _object = nullptr;
     unsigned _routineEpoch = 0;
+    // Counted up as components start: each step runs its members in this order.
+    unsigned _stepOrder = 0;
     bool _hasStep[kStepCount] = {true, true, true};
+    bool _isResting[kStepCount] = {false, false, false};
+    bool _wantsRest = false;
     bool _isEnabled = true;
     bool _isCreated = false;
     bool _isRunning = false;

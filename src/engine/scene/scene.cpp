@@ -120,6 +120,7 @@ void Scene::RunStarts() {
         Component* component = _pendingStarts[i];
         if (!component || !component->_isRunning || component->_isStarted) continue;
         component->_isStarted = true;
+        component->_stepOrder = ++_lastStepOrder;
         for (std::vector<Component*>& members : _steps) members.push_back(component);
         Guard(typeid(*component), [component] { component->OnStart(); });
     }
@@ -134,13 +135,49 @@ void Scene::RunLateFrameStep() { RunStep(Component::kLateFrame, &Component::OnLa
 
 void Scene::RunStep(Component::Step step, void (Component::*hook)()) {
     RunStarts();
+    MergeWoken(step);
     std::vector<Component*>& members = _steps[step];
-    auto kept = members.begin();
-    for (Component* component : members) {
+    _runningStep = step;
+    std::size_t kept = 0;
+    // By index: a component woken ahead of the round is put in its place among those still to come.
+    for (std::size_t next = 0; next < members.size(); ++next) {  // NOLINT(modernize-loop-convert)
+        Component* component = members[next];
+        _runningIndex = next;
         if (component->_isRunning) Guard(typeid(*component), [&] { (component->*hook)(); });
-        if (component->_hasStep[step]) *kept++ = component;
+        if (!component->_hasStep[step]) continue;
+        if (std::exchange(component->_wantsRest, false)) {
+            component->_isResting[step] = true;
+        } else {
+            members[kept++] = component;
+        }
     }
-    members.erase(kept, members.end());
+    members.resize(kept);
+    _runningStep.reset();
+}
+
+bool Scene::IsRunningHook(const Component& component) const {
+    return _runningStep && _steps[*_runningStep][_runningIndex] == &component;
+}
+
+void Scene::Rejoin(Component& component, Component::Step step) {
+    std::vector<Component*>& members = _steps[step];
+    if (_runningStep != step || !StartsLater(&component, members[_runningIndex])) {
+        _woken[step].push_back(&component);
+        return;
+    }
+    const auto ahead = members.begin() + static_cast<std::ptrdiff_t>(_runningIndex) + 1;
+    members.insert(std::upper_bound(ahead, members.end(), &component, StartsEarlier), &component);
+}
+
+void Scene::MergeWoken(Component::Step step) {
+    std::vector<Component*>& woken = _woken[step];
+    if (woken.empty()) return;
+    std::vector<Component*>& members = _steps[step];
+    const auto middle = std::ssize(members);
+    std::ranges::sort(woken, StartsEarlier);
+    members.insert(members.end(), woken.begin(), woken.end());
+    std::inplace_merge(members.begin(), members.begin() + middle, members.end(), StartsEarlier);
+    woken.clear();
 }
 
 void Scene::FinishFrame() {

@@ -86,6 +86,12 @@ private:
     void RunFrameStep();
     void RunLateFrameStep();
     void RunStep(Component::Step step, void (Component::*hook)());
+    // A woken component goes back into its step before the step next runs, or later in the round that is running.
+    void Rejoin(Component& component, Component::Step step);
+    void MergeWoken(Component::Step step);
+    static bool StartsEarlier(const Component* a, const Component* b) { return a->_stepOrder < b->_stepOrder; }
+    static bool StartsLater(const Component* a, const Component* b) { return a->_stepOrder > b->_stepOrder; }
+    bool IsRunningHook(const Component& component) const;
     void DestroyMarked();
     // Frees memory and changes scenes, so only while no game code is on the stack.
     void FinishFrame();
@@ -99,6 +105,11 @@ private:
 
     std::vector<Ref<Component>> _pendingStarts;
     std::array<std::vector<Component*>, Component::kStepCount> _steps;
+    std::array<std::vector<Component*>, Component::kStepCount> _woken;
+    // The step that is running, and the place in it of the component whose hook runs.
+    std::optional<Component::Step> _runningStep;
+    std::size_t _runningIndex = 0;
+    unsigned _lastStepOrder = 0;
 
     std::vector<Ref<SceneObject>> _markedObjects;
     std::vector<Ref<Component>> _markedComponents;

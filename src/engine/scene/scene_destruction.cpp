@@ -85,6 +85,7 @@ void Scene::FreeDestroyed() {
     if (_deadObjects.empty() && _deadComponents.empty()) return;
 
     for (std::vector<Component*>& members : _steps) std::erase_if(members, std::mem_fn(&Component::IsDestroyed));
+    for (std::vector<Component*>& woken : _woken) std::erase_if(woken, std::mem_fn(&Component::IsDestroyed));
     for (ClassIndex& index : _classes) {
         if (std::exchange(index.hasDestroyed, false)) EraseDestroyed(index.members);
     }

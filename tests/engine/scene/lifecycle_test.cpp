@@ -14,6 +14,8 @@ public:
 
     std::function<void()> onFrame;
     std::function<void()> onDestroy;
+    // Leaves the frame step after each frame hook, until woken.
+    bool restsInFrame = false;
 
     Routine Waits() {
         Note("routine");
@@ -41,6 +43,7 @@ private:
     void OnFrame() override {
         Note("frame");
         if (onFrame) onFrame();
+        if (restsInFrame) Rest();
     }
     void OnLateFrame() override { Note("late"); }
     void OnDisable() override { Note("disable"); }
@@ -75,6 +78,52 @@ TEST_F(Lifecycle, OneFrameRunsHooksRoutinesAndDestructionInOrder) {
                              "b destroy", "draw", "a end of frame"}));
     EXPECT_FALSE(b);
     EXPECT_THROW(b->Name(), MissingReference);
+}
+
+TEST_F(Lifecycle, ARestingComponentSkipsOnlyItsStepAndWakesInItsPlace) {
+    Probe& a = CreateObject("a").Add<Probe>(trace);
+    Probe& b = CreateObject("b").Add<Probe>(trace);
+    Probe& c = CreateObject("c").Add<Probe>(trace);
+    b.restsInFrame = true;
+    // Physics steps come in some frames only.
+    const auto take = [&] {
+        Trace taken = Take();
+        std::erase_if(taken, [](const std::string& entry) { return entry.ends_with("physics"); });
+        return taken;
+    };
+    RunFrames();
+    Take();
+    RunFrames();
+    EXPECT_EQ(take(), (Trace{"a frame", "c frame", "a late", "b late", "c late"}));
+
+    // Woken by a hook ahead of it, it runs in the same round; by one after it, in the next.
+    a.onFrame = [&] { b.Wake(); };
+    RunFrames();
+    EXPECT_EQ(take(), (Trace{"a frame", "b frame", "c frame", "a late", "b late", "c late"}));
+    a.onFrame = nullptr;
+    c.onFrame = [&] { b.Wake(); };
+    RunFrames();
+    EXPECT_EQ(take(), (Trace{"a frame", "c frame", "a late", "b late", "c late"}));
+    c.onFrame = nullptr;
+    RunFrames();
+    EXPECT_EQ(take(), (Trace{"a frame", "b frame", "c frame", "a late", "b late", "c late"}));
+
+    // Woken between frames, or by being enabled again, it takes its place before the others that started after it.
+    CreateObject("d").Add<Probe>(trace);
+    RunFrames();
+    b.Wake();
+    b.Wake();
+    RunFrames();
+    EXPECT_EQ(take(),
+              (Trace{"d create", "d enable", "d start", "a frame", "c frame", "d frame", "a late", "b late", "c late",
+                     "d late", "a frame", "b frame", "c frame", "d frame", "a late", "b late", "c late", "d late"}));
+    b.SetEnabled(false);
+    b.SetEnabled(true);
+    b.restsInFrame = false;
+    RunFrames(2);
+    EXPECT_EQ(take(),
+              (Trace{"b disable", "b enable", "a frame", "b frame", "c frame", "d frame", "a late", "b late", "c late",
+                     "d late", "a frame", "b frame", "c frame", "d frame", "a late", "b late", "c late", "d late"}));
 }
 
 TEST_F(Lifecycle, TemplatesRunCreationHooksAfterPlacingAndSkipInactiveChildren) {
