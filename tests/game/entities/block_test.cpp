@@ -61,6 +61,23 @@ TEST_F(BlockTest, ALockedBlockInPlaceFollowsAChangeOfItsGrid) {
     EXPECT_TRUE(IsNear(block.Position(), {3.0f, 0.0f}));
 }
 
+// A locked block in place has nothing to do in its frame, but a hit or a collapse gives it work again.
+TEST_F(BlockTest, ALockedBlockAtRestStillCountsDownItsHitAndSettlesAsALever) {
+    Block& block = *Make("Stone", {0.5f, 0.5f}).Get<Block>();
+    block.SetMaterial(material);
+    const Entity& hammer = MakeBox({2.0f, 0.5f});
+    Play().Wait(1.0f);
+
+    block.OnContactBegin(Touch(block, hammer, 20.0f, {1.0f, 0.5f}));
+    ASSERT_GT(block.hitCooldownNow, 0.0f);
+    Play().Wait(0.5f);
+    EXPECT_LE(block.hitCooldownNow, 0.0f);
+
+    block.MarkCollapsedLever();
+    Play().Wait(0.5f);
+    EXPECT_FALSE(block.isCollapsedLever);
+}
+
 TEST_F(BlockTest, OnlyAFreeBlockHasAScaleSlider) {
     Parameters& parameters = *Make("Stone", {}).Get<Parameters>();
     for (const int row : {-1, 1, -1}) {

@@ -98,7 +98,10 @@ void BlockView::FindSupport(const std::vector<Hit>& hitsBelow) {
         }
         const auto floor = object.Get<class FloorView>();
         IsGrounded = floor && object.Layer() == engine::Layers::Named("Floor") && HasFrozenBody();
-        if (IsGrounded) _floorView = floor;
+        if (IsGrounded) {
+            _floorView = floor;
+            Wake();
+        }
     }
 }
 
@@ -115,9 +118,19 @@ void BlockView::AddNeighbors(const std::vector<Hit>& hits) {
     }
 }
 
+void BlockView::MarkFallen() {
+    IsFallenBlock = true;
+    if (const Ref<class Block> block = Block()) block->Wake();
+}
+
 void BlockView::OnFrame() {
     if (Object().Parent()) DropColliderCopies();
     if (IsGrounded && Body() && !HasFrozenBody()) IsGrounded = false;
+    if (!Object().Parent() && !IsGrounded) Rest();
+}
+
+void BlockView::OnObjectChanged(engine::ObjectChange change) {
+    if (change == engine::ObjectChange::Parent) Wake();
 }
 
 // The figure would only notice after the next physics step, and collide with the block's copy until then.

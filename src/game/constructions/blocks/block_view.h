@@ -25,7 +25,7 @@ public:
     bool IsGrounded = false;
     // It was in a cluster at the last rebuild.
     bool IsJoint = false;
-    // It belongs to a lever that has fallen.
+    // It belongs to a lever that has fallen. Set by MarkFallen.
     bool IsFallenBlock = false;
     // The stencil id of its blood mask.
     int BloodId = 0;
@@ -44,6 +44,8 @@ public:
     Ref<class FloorView> FloorView() const { return _floorView; }
 
     Ref<class Block> Block();
+    // Its block then has a figure to let go of.
+    void MarkFallen();
     // Its own body; empty while it is welded to another block.
     Ref<engine::RigidBody> Body();
     bool HasFrozenBody();
@@ -58,11 +60,15 @@ public:
     // Whether two blocks at these angles are aligned well enough to be neighbours.
     static bool CheckRotationDifference(float angle, float otherAngle);
 
+    BlockView() { WatchObject(); }
     void OnCreate() override { UpdateNeighbors(); }
     void OnDestroy() override;
 
 private:
+    // A block that is neither welded nor grounded has nothing to do here; it rests until it gets a parent or stands
+    // on the floor.
     void OnFrame() override;
+    void OnObjectChanged(engine::ObjectChange change) override;
     void FindSupport(const std::vector<engine::physics::Hit>& hitsBelow);
     void AddNeighbors(const std::vector<engine::physics::Hit>& hits);
     void DropColliderCopies();

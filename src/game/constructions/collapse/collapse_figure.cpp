@@ -42,7 +42,7 @@ Ref<BlockView> ApplyFreezeToCluster(const BlockViewSet& cluster) {
     const BlockList blocks = Existing(cluster.blocks);
     const Ref<BlockView> mainBlock = FindMainBlockForFreeze(blocks);
     for (const Ref<BlockView>& block : blocks) {
-        if (block->Block()) block->Block()->isCollapsedLever = true;
+        if (block->Block()) block->Block()->MarkCollapsedLever();
     }
     if (!mainBlock || !mainBlock->HasFrozenBody()) return mainBlock;
 

@@ -136,7 +136,7 @@ void CollapseLever::CollapseLeverBlock(const BlockViewSet& lever, Ref<BlockView>
 }
 
 Routine CollapseLever::ApplyFreezeWithDelay(SharedBlockSet cluster) {
-    for (const Ref<BlockView>& block : *cluster) block->IsFallenBlock = true;
+    for (const Ref<BlockView>& block : *cluster) block->MarkFallen();
     UpdatePieces();
     co_await engine::NextFrame();
 
@@ -165,7 +165,7 @@ Ref<BlockView> CollapseLever::ApplyFreezeToCluster(const SharedBlockSet& cluster
 }
 
 void CollapseLever::WatchForLanding(BlockView& block, const SharedBlockSet& cluster) {
-    if (block.Block()) block.Block()->isCollapsedLever = true;
+    if (block.Block()) block.Block()->MarkCollapsedLever();
     const Ref<Health> health = block.Get<Health>();
     if (health && _healthToCluster.try_emplace(health, cluster).second) {
         health->OnDamagedWithComponent.Add(this, &CollapseLever::OnDamageBlock);

@@ -60,6 +60,15 @@ void Block::OnUpdate() {
     if (isCollapsedLever) UpdateLeverSettling();
 }
 
+bool Block::IsIdle() const {
+    return hitCooldownNow <= 0.0f && !isCollapsedLever && !(_blockView && _blockView->IsFallenBlock);
+}
+
+void Block::MarkCollapsedLever() {
+    isCollapsedLever = true;
+    Wake();
+}
+
 void Block::UpdateLeverSettling() {
     _timeAmount += Time::Delta();
     if (_timeAmount <= kSettleCheckSeconds) return;
@@ -68,17 +77,21 @@ void Block::UpdateLeverSettling() {
     if (body && body->Speed() < kSettledSpeed) isCollapsedLever = false;
 }
 
-// Not while the recorder moves it: each small step of a replay would be snapped back.
+// Not while the recorder moves it: each small step of a replay would be snapped back. Where the block is as the snap
+// last found it, nothing is done whatever its body, and the body is not looked at.
 void Block::OnLateFrame() {
+    if (_snappedPose == CurrentPose()) return;
     if (moveByGrid && Body && Body->IsDynamic() && Body->IsFrozen()) SnapToGrid();
 }
+
+Block::SnappedPose Block::CurrentPose() const { return {Position(), Object().Angle(), gridSize, gridOffset}; }
 
 Vec2 Block::NearestGridPoint(Vec2 point) const {
     return engine::SnapToGrid(point, {CellLength(gridSize.x), CellLength(gridSize.y)}, gridOffset);
 }
 
 void Block::SnapToGrid() {
-    const SnappedPose now{Position(), Object().Angle(), gridSize, gridOffset};
+    const SnappedPose now = CurrentPose();
     if (_snappedPose == now) return;
     const Vec2 position = NearestGridPoint(now.position);
     const float angle = engine::SnapToRightAngle(now.angle);

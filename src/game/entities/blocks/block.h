@@ -25,7 +25,7 @@ public:
     Vec2 gridSize{1.0f, 1.0f};
     // The centre of one cell.
     Vec2 gridOffset{0.5f, 0.5f};
-    // Part of a collapsing lever: every contact counts, until it comes to rest.
+    // Part of a collapsing lever: every contact counts, until it comes to rest. Set by MarkCollapsedLever.
     bool isCollapsedLever = false;
     // A fallen block has hit a wall, a floor or a limb.
     Event<> OnHitSpecial;
@@ -43,6 +43,8 @@ public:
     // Gives `block` as the result when it is the root of a figure or a part of one.
     static bool CheckDestroy(Ref<BlockView> block, Ref<BlockView>& result);
 
+    void MarkCollapsedLever();
+
     Vec2 NearestGridPoint(Vec2 point) const;
     void SnapToGrid();
 
@@ -52,6 +54,9 @@ public:
 
 protected:
     void OnUpdate() override;
+    // No hit cooldown running, no lever settling, no fallen figure to let go of: each of them wakes the block as it
+    // starts.
+    bool IsIdle() const override;
 
 private:
     // What the pieces need to know of the block, taken at the moment of its death.
@@ -77,6 +82,7 @@ private:
         bool operator==(const SnappedPose&) const = default;
     };
 
+    SnappedPose CurrentPose() const;
     void HandleContact(const engine::Contact& contact, bool isEnter);
     void HandleColliderImpact(Ref<engine::Collider> other, Ref<Block> block,
                               Ref<Game::Core::MaterialDefinition> material, Ref<engine::Collider> anotherCollider,

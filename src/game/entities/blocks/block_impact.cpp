@@ -88,7 +88,7 @@ void Block::HandleColliderImpact(Ref<engine::Collider> other, Ref<Block> block,
     Log::Info("NEW {} {}", Describe(other), Describe(anotherCollider));
     block->Health->ApplyDamage({damage, point, velocity, Game::Core::DamageCause::kImpact, other->Object()});
     PlayHitFX(material->hitParticlesInHitPoint ? point : Position(), angle, speed, other);
-    hitCooldownNow = hitCooldown;
+    StartHitCooldown();
 }
 
 bool Block::CheckOtherBlock(Ref<BlockView> thisBlock, Ref<engine::Collider> other) const {

@@ -49,6 +49,8 @@ public:
 
 protected:
     void OnUpdate() override;
+    // It follows its mirroring in every frame.
+    bool IsIdle() const override { return false; }
 
 private:
     bool IsOpen() const { return _state == DoorState::Open; }

@@ -41,6 +41,12 @@ void PhysicalEntity2D::OnValidate() {
 void PhysicalEntity2D::OnFrame() {
     hitCooldownNow -= Time::Delta();
     OnUpdate();
+    if (IsIdle()) Rest();
+}
+
+void PhysicalEntity2D::StartHitCooldown() {
+    hitCooldownNow = hitCooldown;
+    Wake();
 }
 
 void PhysicalEntity2D::Accept(IEntityVisitor& visitor) { visitor.Visit(*this); }

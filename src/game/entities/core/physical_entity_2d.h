@@ -30,7 +30,7 @@ public:
     Ref<engine::Collider> Col;
     // What the body's constraints go back to after a grab or a weld.
     engine::Constraints constraints = engine::Constraints::None;
-    // The pause after each damaging contact, and what is left of it.
+    // The pause after each damaging contact, and what is left of it. Started by StartHitCooldown.
     float hitCooldown = 0.25f;
     float hitCooldownNow = 0.0f;
     bool DealsCollisionDamage = true;
@@ -78,8 +78,13 @@ public:
 protected:
     // A subclass's per-frame step.
     virtual void OnUpdate() {}
+    // Whether the frame has nothing to do until something wakes the entity: the frame then rests. A subclass that
+    // answers true wakes itself whenever what its step depends on changes.
+    virtual bool IsIdle() const { return false; }
     virtual void HandleImpact(const engine::Contact& c, bool isEnter);
 
+    // Wakes the frame, which counts the cooldown down.
+    void StartHitCooldown();
     // Whether an impact of that much damage is worth dealing to the material.
     static bool ReachesMinDamage(const MaterialDefinition& material, float amount);
     // The way that hit effects point: against the motion, or along `fallback` when there is none.

@@ -69,7 +69,7 @@ void PhysicalEntity2D::HandleImpact(const engine::Contact& c, bool isEnter) {
     }
     if (c.PointCount == 0) return;
 
-    if (DealImpact(c, 1.0f, c.OtherCollider->Object())) hitCooldownNow = hitCooldown;
+    if (DealImpact(c, 1.0f, c.OtherCollider->Object())) StartHitCooldown();
     if (_ignoreValue == -1) _ignoreValue = 1;
 }
 

@@ -45,6 +45,7 @@ void ItemGameplay::PrepareForDrag(float alpha) {
     }
     _placementFinalized = false;
     _isDragging = true;
+    Wake();
     SetAppearance(alpha);
     if (_rb) {
         _rb->SetType(engine::BodyType::Kinematic);
@@ -55,7 +56,14 @@ void ItemGameplay::PrepareForDrag(float alpha) {
 }
 
 void ItemGameplay::MoveToPosition(Vec2 point) {
-    if (_isDragging && !_placementFinalized) _targetPosition = point;
+    if (!_isDragging || _placementFinalized) return;
+    _targetPosition = point;
+    Wake();
+}
+
+void ItemGameplay::OnPhysicsStep() {
+    ApplyPendingMove();
+    if (!_targetPosition || !_isDragging) Rest();
 }
 
 void ItemGameplay::ApplyPendingMove() {

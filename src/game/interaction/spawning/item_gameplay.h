@@ -45,7 +45,8 @@ private:
         bool wasEnabled;
     };
 
-    void OnPhysicsStep() override { ApplyPendingMove(); }
+    // Rests while no move waits for the next step.
+    void OnPhysicsStep() override;
     void ApplyPendingMove();
     void SetAppearance(float alpha);
     bool IsBlockInsideAnother() const;
