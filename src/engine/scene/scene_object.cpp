@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
@@ -111,7 +112,7 @@ int SceneObject::SiblingIndex() const {
 
 void SceneObject::SetSiblingIndex(int index) {
     std::vector<SceneObject*>& siblings = Siblings();
-    if (std::erase(siblings, this) == 0) return;
+    if (!EraseOnce(siblings, this)) return;
     siblings.insert(siblings.begin() + Clamp(index, 0, static_cast<int>(siblings.size())), this);
     if (_parent) _parent->Notify(ObjectChange::Children);
 }
@@ -141,7 +142,7 @@ void SceneObject::Link(SceneObject* parent) {
 }
 
 void SceneObject::Unlink() {
-    std::erase(Siblings(), this);
+    EraseOnce(Siblings(), this);
     if (_parent) _parent->Notify(ObjectChange::Children);
     _parent = nullptr;
 }

@@ -4,6 +4,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/core/lists.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/solver/units.h"
 #include "engine/physics/solver/world.h"
@@ -61,7 +62,7 @@ void Body::AddShape(Shape& shape) {
 }
 
 void Body::RemoveShape(Shape& shape) {
-    std::erase(_shapes, &shape);
+    EraseOnce(_shapes, &shape);
     MarkDirty();
 }
 

@@ -6,6 +6,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/core/lists.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
@@ -70,14 +71,14 @@ void World::WakeAround(const Rect& area) {
 }
 
 void World::Remove(Body& body) {
-    std::erase(_bodies, &body);
-    if (std::exchange(body._isDirty, false)) std::erase(_dirtyBodies, &body);
+    EraseOnce(_bodies, &body);
+    if (std::exchange(body._isDirty, false)) EraseOnce(_dirtyBodies, &body);
 }
 
 void World::Remove(Shape& shape) {
     _index.Remove(shape);
-    if (std::exchange(shape._changes, 0) != 0) std::erase(_dirtyShapes, &shape);
-    if (std::exchange(shape._needsOverlapCheck, false)) std::erase(_overlapChecks, &shape);
+    if (std::exchange(shape._changes, 0) != 0) EraseOnce(_dirtyShapes, &shape);
+    if (std::exchange(shape._needsOverlapCheck, false)) EraseOnce(_overlapChecks, &shape);
     // Both lists first: a hook may bring the shape back.
     const std::vector<Touch> contacts = _contacts.Withdraw(shape);
     const std::vector<Touch> overlaps = _overlaps.Withdraw(shape);
