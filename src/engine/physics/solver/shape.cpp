@@ -93,6 +93,7 @@ void Shape::Sync() {
     const int changes = std::exchange(_changes, 0);
     _layer = Collider.Object().Layer();
     if (changes & kRefiltered) {
+        _world->NoteChange(_bounds);
         for (b2Fixture* fixture : _fixtures) fixture->Refilter();
         if (_owner) _owner->Wake();
         _world->NoteOverlapCheck(*this);
@@ -156,7 +157,9 @@ void Shape::Place() {
     if (_owner) {
         for (std::size_t i = 0; i < _pieces.size(); ++i) _pieces[i] = _localPieces[i].Moved(_owner->LocalToWorld());
     }
+    _world->NoteChange(_bounds);
     MeasureBounds();
+    _world->NoteChange(_bounds);
     _world->Index().Update(*this);
     _world->NoteOverlapCheck(*this);
 }

@@ -76,6 +76,7 @@ void World::Remove(Body& body) {
 }
 
 void World::Remove(Shape& shape) {
+    NoteChange(shape.Bounds());
     _index.Remove(shape);
     if (std::exchange(shape._changes, 0) != 0) EraseOnce(_dirtyShapes, &shape);
     if (std::exchange(shape._needsOverlapCheck, false)) EraseOnce(_overlapChecks, &shape);
@@ -92,6 +93,34 @@ void World::NoteOverlapCheck(Shape& shape) {
 
 void World::QueueWrite(Body& body) {
     if (body.Native() && !std::exchange(body._isWaitingForWrite, true)) _writeQueue.push_back(&body);
+}
+
+World::Mark World::MarkNow() {
+    Sync();
+    return {_epoch, _changes.size()};
+}
+
+bool World::HasChangedSince(Mark& mark, const Rect& area) {
+    // Past this, asking again costs less than reading the story.
+    constexpr std::size_t kMostRead = 128;
+    Sync();
+    if (mark.epoch != _epoch || _changes.size() - mark.change > kMostRead) return true;
+    const auto changed = std::any_of(_changes.begin() + static_cast<std::ptrdiff_t>(mark.change), _changes.end(),
+                                     [&area](const Rect& bounds) { return bounds.Overlaps(area); });
+    if (!changed) mark.change = _changes.size();
+    return changed;
+}
+
+void World::NoteChange(const Rect& bounds) {
+    // While time stands still the story grows without a step to end it.
+    constexpr std::size_t kMostKept = 4096;
+    if (_changes.size() >= kMostKept) StartEpoch();
+    _changes.push_back(bounds);
+}
+
+void World::StartEpoch() {
+    _changes.clear();
+    ++_epoch;
 }
 
 void World::SyncChanges() {
@@ -120,6 +149,7 @@ void World::WritePoses(const Write& write) {
 
 void World::StepPhysics() {
     Sync();
+    StartEpoch();
     _movingBodies.clear();
     for (Body* body : _bodies) {
         if (!body->Native()) {
@@ -143,6 +173,7 @@ void World::StepPhysics() {
     _joints.BreakOverloaded();
     _contacts.Announce();
     _overlaps.Announce();
+    StartEpoch();
 }
 
 void World::Solve() {

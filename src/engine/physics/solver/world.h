@@ -43,6 +43,16 @@ public:
     bool AreLayersIgnored(Layer a, Layer b) const { return _ignoredLayers[a].Contains(b); }
     void WakeAround(const Rect& area);
 
+    // For those who keep what a query found: a mark of the index as it is now, and whether anything whose bounds meet
+    // an area has come, gone, moved or changed since. Only the changes between two steps are told apart; a step, or a
+    // long story since the mark, counts as a change everywhere. A mark with nothing to tell is moved up to now.
+    struct Mark {
+        std::uint64_t epoch = 0;
+        std::size_t change = 0;
+    };
+    Mark MarkNow();
+    bool HasChangedSince(Mark& mark, const Rect& area);
+
     // For bodies and shapes.
     void Add(Body& body) { _bodies.push_back(&body); }
     void Remove(Body& body);
@@ -54,6 +64,8 @@ public:
     // While the world itself sets poses, a body that hears of one has been dragged along by a body above it.
     bool IsWritingPoses() const { return _isWritingPoses; }
     void QueueWrite(Body& body);
+    // What a shape covered before a change, and what it covers after.
+    void NoteChange(const Rect& bounds);
 
 private:
     struct LocalPose {
@@ -62,6 +74,7 @@ private:
     };
 
     void SyncChanges();
+    void StartEpoch();
     void Solve();
     void RescueDiverged();
     void FindOverlaps();
@@ -84,6 +97,9 @@ private:
     std::vector<Shape*> _overlapChecks;
     std::vector<Body*> _writeQueue;
     std::vector<LocalPose> _posesBeforeDraw;
+    // Since the epoch began.
+    std::vector<Rect> _changes;
+    std::uint64_t _epoch = 1;
 
     std::uint32_t _lastShapeId = 0;
     float _alpha = 1.0f;

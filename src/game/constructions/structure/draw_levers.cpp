@@ -26,9 +26,9 @@ void DrawLevers::Recalculate() {
 }
 
 void DrawLevers::FindLevers() {
-    _levers = SearchLevers(*_drawTowers);
+    _levers = SearchLevers(*_drawTowers, _memo);
     _leverWeights.clear();
-    LeverScales scales(*_drawTowers, _enableAdvancedPhysics);
+    LeverScales scales(*_drawTowers, _enableAdvancedPhysics, _memo);
     for (const SharedBlockSet& lever : _levers) {
         if (const std::optional<float> weight = scales.AnalyzeLever(*lever)) _leverWeights.emplace(lever, *weight);
     }

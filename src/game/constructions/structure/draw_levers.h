@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/query_memo.h"
 #include "game/constructions/blocks/block_view_set.h"
 
 class DrawTowers;
@@ -31,5 +32,7 @@ private:
     Ref<DrawTowers> _drawTowers;
     BlockSets _levers;
     std::unordered_map<SharedBlockSet, float> _leverWeights;
+    // A blast has the levers searched again for each block that it brings down, all in one frame.
+    engine::physics::QueryMemo _memo;
     int _towerRevision = -1;
 };

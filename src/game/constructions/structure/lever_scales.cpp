@@ -1,6 +1,7 @@
 #include "game/constructions/structure/lever_scales.h"
 
 #include "engine/physics/physics.h"
+#include "engine/physics/query_memo.h"
 #include "game/constructions/blocks/block_view.h"
 #include "game/constructions/structure/draw_towers.h"
 
@@ -59,7 +60,7 @@ const std::vector<LeverScales::Node*>& LeverScales::Stacked(Node& node, Side sid
     std::vector<Node*>& stacked = node.stacked[side].emplace();
     const Vec2 origin = node.block->Position();
     const Vec2 direction = side == kAbove ? engine::kUp : engine::kDown;
-    for (const engine::physics::Hit& hit : engine::physics::RaycastAll(origin, direction, kStackRayLength)) {
+    for (const engine::physics::Hit& hit : _memo.RaycastAll(origin, direction, kStackRayLength)) {
         const Ref<BlockView> other = hit.Collider->Get<BlockView>();
         if (!other || other == node.block || _towers.IsBlockInTowers(other)) continue;
         if (std::abs(other->Position().x - origin.x) < kStackTolerance) stacked.push_back(&NodeOf(other));

@@ -6,12 +6,18 @@
 
 class DrawTowers;
 
+namespace engine::physics {
+class QueryMemo;
+}
+
 // Weighs levers. The levers of one cluster share most of their blocks, so it remembers what it has found out about
 // each: use it for one search, and throw it away.
 class LeverScales {
 public:
-    // With leverage, a block weighs more the farther it is from the fulcrum.
-    LeverScales(const DrawTowers& towers, bool hasLeverage) : _towers(towers), _hasLeverage(hasLeverage) {}
+    // With leverage, a block weighs more the farther it is from the fulcrum. The memo keeps what the physics said
+    // between searches.
+    LeverScales(const DrawTowers& towers, bool hasLeverage, engine::physics::QueryMemo& memo)
+        : _towers(towers), _hasLeverage(hasLeverage), _memo(memo) {}
 
     // Nothing for a lever without a fulcrum.
     std::optional<float> AnalyzeLever(const BlockViewSet& lever);
@@ -34,6 +40,7 @@ private:
 
     const DrawTowers& _towers;
     bool _hasLeverage;
+    engine::physics::QueryMemo& _memo;
     std::unordered_map<Ref<BlockView>, Node> _nodes;
     int _walk = 0;
 };

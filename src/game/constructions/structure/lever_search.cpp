@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/physics/physics.h"
+#include "engine/physics/query_memo.h"
 #include "game/constructions/blocks/block_view.h"
 #include "game/constructions/structure/draw_towers.h"
 
@@ -23,15 +24,23 @@ BlockList InRows(const BlockViewSet& tower) {
     return blocks;
 }
 
+// The search's view of the scene.
+struct Scene {
+    const DrawTowers& towers;
+    engine::physics::QueryMemo& memo;
+};
+
 // Grows the lever sideways from its last block. False as soon as it meets a tower: that is a bridge or a wall.
-bool BuildLever(BlockViewSet& lever, float direction, const DrawTowers& towers) {
+bool BuildLever(BlockViewSet& lever, float direction, const Scene& scene) {
     const Vec2 beside = lever.blocks.back()->Position() + Vec2(direction, 0.0f);
-    for (const Ref<engine::Collider>& collider : engine::physics::OverlapPoint(beside)) {
+    // A copy, for the memo is asked again further on.
+    const std::vector<Ref<engine::Collider>> colliders = scene.memo.OverlapPoint(beside);
+    for (const Ref<engine::Collider>& collider : colliders) {
         const Ref<BlockView> block = collider->Get<BlockView>();
         if (!block || lever.Contains(block)) continue;
-        if (towers.IsBlockInTowers(block)) return false;
+        if (scene.towers.IsBlockInTowers(block)) return false;
         lever.blocks.push_back(block);
-        if (!BuildLever(lever, direction, towers)) return false;
+        if (!BuildLever(lever, direction, scene)) return false;
     }
     return true;
 }
@@ -44,12 +53,12 @@ bool LeansOnTower(const BlockView& block, float direction, const DrawTowers& tow
     });
 }
 
-void CheckSideForLever(const BlockList& towerBlocks, float direction, const DrawTowers& towers, BlockSets& levers) {
+void CheckSideForLever(const BlockList& towerBlocks, float direction, const Scene& scene, BlockSets& levers) {
     BlockViewSet lever;
     for (const Ref<BlockView>& block : towerBlocks) {
-        if (LeansOnTower(*block, direction, towers)) continue;
+        if (LeansOnTower(*block, direction, scene.towers)) continue;
         lever.blocks.assign(1, block);
-        if (BuildLever(lever, direction, towers) && lever.Count() > 1) levers.push_back(MakeBlockSet(lever.blocks));
+        if (BuildLever(lever, direction, scene) && lever.Count() > 1) levers.push_back(MakeBlockSet(lever.blocks));
     }
 }
 
@@ -140,12 +149,13 @@ BlockSets Reduce(const BlockSets& levers, const DrawTowers& towers) {
 
 }  // namespace
 
-BlockSets SearchLevers(const DrawTowers& towers) {
+BlockSets SearchLevers(const DrawTowers& towers, engine::physics::QueryMemo& memo) {
+    const Scene scene{towers, memo};
     BlockSets levers;
     for (const SharedBlockSet& tower : towers.Towers()) {
         const BlockList blocks = InRows(*tower);
-        CheckSideForLever(blocks, -1.0f, towers, levers);
-        CheckSideForLever(blocks, 1.0f, towers, levers);
+        CheckSideForLever(blocks, -1.0f, scene, levers);
+        CheckSideForLever(blocks, 1.0f, scene, levers);
     }
     if (levers.empty()) return levers;
     BuildLeverByConnected(levers, towers);
