@@ -183,6 +183,12 @@ void CastCollider(const Collider& collider, Vec2 direction, float distance, Filt
     std::ranges::sort(results, IsNearer);
 }
 
+ChangeMark MarkChanges() { return World::Current().MarkNow(); }
+
+std::optional<std::span<const Rect>> ChangesSince(const ChangeMark& mark) {
+    return World::Current().ChangesSince(mark);
+}
+
 void OverlapCollider(const Collider& collider, Filter filter, std::vector<Ref<Collider>>& results) {
     const Shape& own = collider.Solver().Current();
     results.clear();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -56,5 +58,15 @@ void OverlapCircle(Vec2 center, float radius, Filter filter, std::vector<Ref<Col
 // counts as overlapping.
 void CastCollider(const Collider& collider, Vec2 direction, float distance, Filter filter, std::vector<Hit>& results);
 void OverlapCollider(const Collider& collider, Filter filter, std::vector<Ref<Collider>>& results);
+
+// For those who keep what the queries found: a mark of the colliders as they are now, and the bounds of every one
+// that has come, gone, moved or changed since, before and after. Nothing when the story since the mark is lost, as it
+// is once it grows long: then everything counts as changed.
+struct ChangeMark {
+    std::uint64_t epoch = 0;
+    std::size_t change = 0;
+};
+ChangeMark MarkChanges();
+std::optional<std::span<const Rect>> ChangesSince(const ChangeMark& mark);
 
 }  // namespace engine::physics

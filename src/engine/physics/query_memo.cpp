@@ -7,10 +7,22 @@ namespace {
 
 // As the queries allow for rounding.
 constexpr float kRounding = 1e-3f;
+constexpr std::size_t kMostRemembered = 1 << 14;
+// Past this, asking again costs less than reading what has changed.
+constexpr std::size_t kMostRead = 128;
 
 std::size_t Mix(std::size_t hash, float value) { return hash * 1000003u ^ std::bit_cast<std::uint32_t>(value); }
 
 bool IsSame(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
+// A mark with nothing to tell moves up to now, so that the next look reads only what is newer.
+bool HasChangedSince(ChangeMark& mark, const Rect& reach) {
+    const std::optional<std::span<const Rect>> changes = ChangesSince(mark);
+    if (!changes || changes->size() > kMostRead) return true;
+    if (std::ranges::any_of(*changes, [&reach](const Rect& bounds) { return bounds.Overlaps(reach); })) return true;
+    mark.change += changes->size();
+    return false;
+}
 
 }  // namespace
 
@@ -31,17 +43,16 @@ std::size_t QueryMemo::Hash::operator()(const Question& question) const {
 template <typename Answer, typename Ask>
 const Answer& QueryMemo::Recall(Memories<Answer>& memories, const Question& question, const Rect& reach,
                                 const Ask& ask) {
-    World& world = World::Current();
-    const World::Mark now = world.MarkNow();
-    // A step moves everything, and what was asked before it is unlikely to be asked again.
-    if (now.epoch != _epoch) {
+    const ChangeMark now = MarkChanges();
+    // Once the world has lost the story, nothing remembered can be trusted, and there may be much of it.
+    if (now.epoch != _epoch || _overlaps.size() + _rays.size() > kMostRemembered) {
         _overlaps.clear();
         _rays.clear();
         _epoch = now.epoch;
     }
     const auto [found, isNew] = memories.try_emplace(question);
     Memory<Answer>& memory = found->second;
-    if (isNew || world.HasChangedSince(memory.mark, reach)) {
+    if (isNew || HasChangedSince(memory.mark, reach)) {
         memory.mark = now;
         memory.answer = ask();
     }

@@ -4,13 +4,12 @@
 #include <vector>
 
 #include "engine/physics/queries.h"
-#include "engine/physics/solver/world.h"
 
 namespace engine::physics {
 
 // Remembers what queries with the default filter found, and answers the same question again from memory while nothing
-// that it could have met has come, gone, moved or changed. For a search that asks the same questions many times
-// between two steps; the answers are those that the queries would give.
+// that it could have met has come, gone, moved or changed. For a search that asks the same questions many times; the
+// answers are those that the queries would give.
 class QueryMemo {
 public:
     const std::vector<Ref<Collider>>& OverlapPoint(Vec2 point);
@@ -30,7 +29,7 @@ private:
     };
     template <typename Answer>
     struct Memory {
-        World::Mark mark;
+        ChangeMark mark;
         Answer answer;
     };
     template <typename Answer>

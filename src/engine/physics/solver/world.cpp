@@ -95,24 +95,19 @@ void World::QueueWrite(Body& body) {
     if (body.Native() && !std::exchange(body._isWaitingForWrite, true)) _writeQueue.push_back(&body);
 }
 
-World::Mark World::MarkNow() {
+ChangeMark World::MarkNow() {
     Sync();
     return {_epoch, _changes.size()};
 }
 
-bool World::HasChangedSince(Mark& mark, const Rect& area) {
-    // Past this, asking again costs less than reading the story.
-    constexpr std::size_t kMostRead = 128;
+std::optional<std::span<const Rect>> World::ChangesSince(const ChangeMark& mark) {
     Sync();
-    if (mark.epoch != _epoch || _changes.size() - mark.change > kMostRead) return true;
-    const auto changed = std::any_of(_changes.begin() + static_cast<std::ptrdiff_t>(mark.change), _changes.end(),
-                                     [&area](const Rect& bounds) { return bounds.Overlaps(area); });
-    if (!changed) mark.change = _changes.size();
-    return changed;
+    if (mark.epoch != _epoch) return std::nullopt;
+    return std::span(_changes).subspan(mark.change);
 }
 
 void World::NoteChange(const Rect& bounds) {
-    // While time stands still the story grows without a step to end it.
+    // A few steps of a busy scene. Then the story starts again, and whatever was marked before counts as changed.
     constexpr std::size_t kMostKept = 4096;
     if (_changes.size() >= kMostKept) StartEpoch();
     _changes.push_back(bounds);
@@ -149,7 +144,6 @@ void World::WritePoses(const Write& write) {
 
 void World::StepPhysics() {
     Sync();
-    StartEpoch();
     _movingBodies.clear();
     for (Body* body : _bodies) {
         if (!body->Native()) {
@@ -173,7 +167,6 @@ void World::StepPhysics() {
     _joints.BreakOverloaded();
     _contacts.Announce();
     _overlaps.Announce();
-    StartEpoch();
 }
 
 void World::Solve() {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include <box2d/b2_world.h>
 
 #include "engine/core/state.h"
+#include "engine/physics/queries.h"
 #include "engine/physics/solver/body.h"
 #include "engine/physics/solver/contact_watcher.h"
 #include "engine/physics/solver/joint_set.h"
@@ -43,15 +46,9 @@ public:
     bool AreLayersIgnored(Layer a, Layer b) const { return _ignoredLayers[a].Contains(b); }
     void WakeAround(const Rect& area);
 
-    // For those who keep what a query found: a mark of the index as it is now, and whether anything whose bounds meet
-    // an area has come, gone, moved or changed since. Only the changes between two steps are told apart; a step, or a
-    // long story since the mark, counts as a change everywhere. A mark with nothing to tell is moved up to now.
-    struct Mark {
-        std::uint64_t epoch = 0;
-        std::size_t change = 0;
-    };
-    Mark MarkNow();
-    bool HasChangedSince(Mark& mark, const Rect& area);
+    // What has changed in the index since a mark; see ChangesSince in queries.h.
+    ChangeMark MarkNow();
+    std::optional<std::span<const Rect>> ChangesSince(const ChangeMark& mark);
 
     // For bodies and shapes.
     void Add(Body& body) { _bodies.push_back(&body); }

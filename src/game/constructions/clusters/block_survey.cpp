@@ -9,6 +9,10 @@ namespace {
 // Welding moves no block, but takes its pose through another's space and back.
 constexpr float kPoseTolerance = 1e-4f;
 constexpr engine::Rect kLargestBox{{-1.0f, -1.0f}, {1.0f, 1.0f}};
+// As the physics' queries allow for rounding.
+constexpr float kRounding = 1e-3f;
+// Beyond this many changes, looking for the blocks near them costs more than scanning them all.
+constexpr std::size_t kMostChanges = 256;
 
 }  // namespace
 
@@ -17,12 +21,18 @@ std::optional<BlockList> BlockSurvey::Refresh(const BlockList& blocks) {
     _entries.clear();
     for (const Ref<BlockView>& block : blocks) _entries.push_back(Describe(block));
 
-    if (std::exchange(_frame, Time::Frame()) != Time::Frame()) return blocks;
+    // Whatever moved since the last frame may have come into a ray's way, block or not.
+    if (std::exchange(_frame, Time::Frame()) != Time::Frame()) {
+        const std::optional<std::span<const engine::Rect>> changes = engine::physics::ChangesSince(_mark);
+        _mark = engine::physics::MarkChanges();
+        if (!changes || changes->size() > kMostChanges) return blocks;
+        return FindOutdated(*changes);
+    }
     if (_entries == _previous) return std::nullopt;
-    return FindOutdated();
+    return FindOutdated({});
 }
 
-BlockList BlockSurvey::FindOutdated() const {
+BlockList BlockSurvey::FindOutdated(std::span<const engine::Rect> changes) const {
     std::unordered_map<Ref<BlockView>, const Entry*> unmatched;
     for (const Entry& entry : _previous) unmatched.emplace(entry.block, &entry);
 
@@ -40,6 +50,7 @@ BlockList BlockSurvey::FindOutdated() const {
         }
     }
     for (const auto& [block, entry] : unmatched) disturbed.push_back(entry->Area());
+    for (const engine::Rect& change : changes) disturbed.push_back(change.Grown(kRounding));
 
     BlockList outdated;
     for (std::size_t i = 0; i < _entries.size(); ++i) {
