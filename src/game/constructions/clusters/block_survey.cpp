@@ -1,5 +1,7 @@
 #include "game/constructions/clusters/block_survey.h"
 
+#include <limits>
+
 #include "engine/physics/collider.h"
 #include "game/constructions/blocks/block_view.h"
 #include "game/entities/blocks/block.h"
@@ -13,6 +15,7 @@ constexpr engine::Rect kLargestBox{{-1.0f, -1.0f}, {1.0f, 1.0f}};
 constexpr float kRounding = 1e-3f;
 // Beyond this many changes, looking for the blocks near them costs more than scanning them all.
 constexpr std::size_t kMostChanges = 256;
+constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
 
 }  // namespace
 
@@ -33,23 +36,40 @@ std::optional<BlockList> BlockSurvey::Refresh(const BlockList& blocks) {
 }
 
 BlockList BlockSurvey::FindOutdated(std::span<const engine::Rect> changes) const {
-    std::unordered_map<Ref<BlockView>, const Entry*> unmatched;
-    for (const Entry& entry : _previous) unmatched.emplace(entry.block, &entry);
+    // Each block as it was, if it was there. Mostly the blocks come in the order of the last survey, and only the
+    // others need looking up.
+    std::vector<std::size_t> earlier(_entries.size(), kNone);
+    std::unordered_map<Ref<BlockView>, std::size_t> elsewhere;
+    for (std::size_t i = 0; i < _previous.size(); ++i) {
+        if (i < _entries.size() && _entries[i].block == _previous[i].block) {
+            earlier[i] = i;
+        } else {
+            elsewhere.emplace(_previous[i].block, i);
+        }
+    }
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        if (earlier[i] != kNone) continue;
+        if (const auto found = elsewhere.find(_entries[i].block); found != elsewhere.end()) earlier[i] = found->second;
+    }
 
     // Where a block has come, and where one has gone from.
     std::vector<engine::Rect> disturbed;
     std::vector<bool> hasChanged;
-    for (const Entry& entry : _entries) {
-        const auto found = unmatched.find(entry.block);
-        const Entry* before = found != unmatched.end() && found->second->LooksLike(entry) ? found->second : nullptr;
+    std::vector<bool> isStill(_previous.size(), false);
+    for (std::size_t i = 0; i < _entries.size(); ++i) {
+        const Entry& entry = _entries[i];
+        const Entry* before =
+            earlier[i] != kNone && _previous[earlier[i]].LooksLike(entry) ? &_previous[earlier[i]] : nullptr;
         hasChanged.push_back(!before || before->isFrozen != entry.isFrozen || before->isGrounded != entry.isGrounded);
         if (before) {
-            unmatched.erase(found);
+            isStill[earlier[i]] = true;
         } else {
             disturbed.push_back(entry.Area());
         }
     }
-    for (const auto& [block, entry] : unmatched) disturbed.push_back(entry->Area());
+    for (std::size_t i = 0; i < _previous.size(); ++i) {
+        if (!isStill[i]) disturbed.push_back(_previous[i].Area());
+    }
     for (const engine::Rect& change : changes) disturbed.push_back(change.Grown(kRounding));
 
     BlockList outdated;
