@@ -1,4 +1,5 @@
 #include "game/constructions/clusters/in_air_blocks_collection.h"
+#include "game/interaction/items/item_controller.h"
 #include "support/game/construction_test.h"
 
 using testing::ElementsAre;
@@ -107,6 +108,37 @@ TEST_F(Clusters, RebuildsWithinOneFrameKeepEveryScanCurrent) {
             const BlockList known = block->Blocks();
             block->UpdateNeighbors();
             ASSERT_EQ(known, block->Blocks()) << blocks.size() << " blocks left";
+        }
+    }
+}
+
+// Between frames the first rebuild rescans only near what the physics saw change; a change that no block's own state
+// shows must still reach the scans of the blocks around it.
+TEST_F(Clusters, TheFirstRebuildOfAFrameKeepsEveryScanCurrent) {
+    BuildPlan({"###", "###"});
+    const Ref<BlockView> middle = BlockAt(1, 1);
+    const auto box = [&] { return middle->Get<engine::BoxCollider>(); };
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"hidden from rays", [&] { middle->Object().SetLayer(engine::Layers::kIgnoreRaycast); }},
+        {"seen again", [&] { middle->Object().SetLayer(engine::Layers::kDefault); }},
+        {"shrunk", [&] { box()->SetSize(Vec2(0.2f)); }},
+        {"grown back", [&] { box()->SetSize(Vec2(1.0f)); }},
+        {"dropped on top",
+         [&] {
+             const Ref<BlockView> dropped = PutBlock("Stone", Cell(1, 3));
+             dropped->Block()->moveByGrid = false;
+             dropped->Body()->SetConstraints(engine::Constraints::None);
+         }},
+        {"left to fall", [] {}},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        Play().Frames(2);
+        Registry().UpdateBlocksList(false);
+        for (const Ref<BlockView>& block : ItemController::Instance()->GetViewsBy<BlockView>()) {
+            const BlockList known = block->Blocks();
+            block->UpdateNeighbors();
+            EXPECT_EQ(known, block->Blocks()) << name;
         }
     }
 }
