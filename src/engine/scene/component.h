@@ -90,7 +90,12 @@ public:
     virtual void OnObjectChanged(ObjectChange /*change*/) {}
 
 protected:
-    void WatchObject() { _isWatching = true; }
+    // A change of the children reaches only those that ask for it: an object with a hundred colliders on it may gain
+    // and lose children by the hundred.
+    void WatchObject(bool andItsChildren = false) {
+        _isWatching = true;
+        _isWatchingChildren = andItsChildren;
+    }
     // From within one of its steps: the component leaves that step after this call, until it wakes. For a hook that has
     // nothing to do until something changes that wakes it; being enabled again wakes it too.
     void Rest();
@@ -123,6 +128,7 @@ private:
     bool _isRunning = false;
     bool _isStarted = false;
     bool _isWatching = false;
+    bool _isWatchingChildren = false;
     bool _isMarked = false;
     bool _isDying = false;
 };

@@ -58,6 +58,7 @@ void Scene::DestroyNow(Component& component) {
     component.Retire();
     for (SceneObject::Slot& slot : component.Object()._components) {
         if (slot.component.get() != &component) continue;
+        if (component._isWatchingChildren) --component.Object()._childWatchers;
         MarkStale(slot.componentClass);
         _deadComponents.push_back(std::move(slot.component));
     }

@@ -125,6 +125,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component, int componentClas
     if (IsDestroyed()) throw MissingReference("\"" + Name + "\" has been destroyed");
     Component& attached = *component;
     attached._object = this;
+    if (attached._isWatchingChildren) ++_childWatchers;
     _components.push_back({std::move(component), componentClass});
     if (!_isPrototype) Scene::Current().Index(attached, componentClass);
     attached.SyncLifecycle();
@@ -169,9 +170,11 @@ void SceneObject::UpdateActivity(std::vector<Ref<Component>>& affected) {
 }
 
 void SceneObject::Notify(ObjectChange change) {
+    if (change == ObjectChange::Children && _childWatchers == 0) return;
     for (const Slot& slot : _components) {
         Component* component = slot.component.get();
-        if (component && component->_isWatching && component->_isRunning) component->OnObjectChanged(change);
+        if (!component || !component->_isWatching || !component->_isRunning) continue;
+        if (change != ObjectChange::Children || component->_isWatchingChildren) component->OnObjectChanged(change);
     }
 }
 

@@ -220,6 +220,8 @@ private:
     mutable Affine _world;
     mutable float _worldAngle = 0.0f;
     mutable bool _isWorldStale = false;
+    // How many of its components watch its children.
+    int _childWatchers = 0;
     bool _isActiveSelf = true;
     bool _isActive = false;
     // A root that is still being built: nothing below it is active yet.

@@ -37,7 +37,7 @@ struct Insets {
 // the object's own position plays no part. An object without a box hands its parent's on to its children.
 class Box : public Component {
 public:
-    Box() { WatchObject(); }
+    Box() { WatchObject(true); }
 
     // Of the pivot, from the matching point between the anchors.
     Vec2 AnchoredPosition{};

@@ -222,6 +222,43 @@ TEST_F(Lifecycle, ReparentingUnderAMirrorKeepsTheWorldPoseAndBadPosesAreRefused)
     EXPECT_LT(Distance(child.WorldScale(), {1, 3}), 1e-4);
 }
 
+// Hears of its object's children, or only of its pose.
+class Watcher : public Component {
+public:
+    explicit Watcher(bool children) { WatchObject(children); }
+
+    std::vector<ObjectChange> heard;
+
+private:
+    void OnObjectChanged(ObjectChange change) override { heard.push_back(change); }
+};
+
+TEST_F(Lifecycle, ChildrenAreToldOnlyToThoseWhoWatchThemWhileOthersComeAndGo) {
+    SceneObject& parent = CreateObject("Parent");
+    Watcher& poses = parent.Add<Watcher>(false);
+    const auto count = [](const Watcher& watcher, ObjectChange change) {
+        return std::ranges::count(watcher.heard, change);
+    };
+
+    CreateObject("First").SetParent(parent);
+    Watcher& children = parent.Add<Watcher>(true);
+    Watcher& more = parent.Add<Watcher>(true);
+    CreateObject("Second").SetParent(parent);
+    DestroyComponentNow(more);
+    DestroyComponentNow(poses);
+    CreateObject("Third").SetParent(parent);
+    EXPECT_EQ(count(children, ObjectChange::Children), 2);
+
+    DestroyComponentNow(children);
+    SceneObject& fourth = CreateObject("Fourth");
+    fourth.SetParent(parent);
+    Watcher& late = parent.Add<Watcher>(true);
+    fourth.SetParent(nullptr);
+    EXPECT_EQ(count(late, ObjectChange::Children), 1);
+    parent.SetPosition({1.0f, 0.0f});
+    EXPECT_EQ(count(late, ObjectChange::Pose), 1);
+}
+
 struct Counter : Tracked {
     int count = 0;
 

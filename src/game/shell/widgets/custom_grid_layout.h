@@ -33,7 +33,7 @@ public:
     bool constrainColumns = false;
     bool constrainRows = false;
 
-    CustomGridLayout() { WatchObject(); }
+    CustomGridLayout() { WatchObject(true); }
 
     GridType LayoutType() const { return gridType; }
     void SetLayoutType(GridType type);
