@@ -102,7 +102,7 @@ ChangeMark World::MarkNow() {
 
 std::optional<std::span<const Rect>> World::ChangesSince(const ChangeMark& mark) {
     Sync();
-    if (mark.epoch != _epoch) return std::nullopt;
+    if (mark.epoch != _epoch || mark.change > _changes.size()) return std::nullopt;
     return std::span(_changes).subspan(mark.change);
 }
 
