@@ -7,6 +7,7 @@
 #include "game/war_ai/ai_controller.h"
 #include "game/war_ai/hands/active_weapon_point.h"
 #include "game/war_ai/hands/pick_up_ai_controller.h"
+#include "game/war_ai/hands/weapon_zone_trigger_2d.h"
 #include "support/game/entity_checks.h"
 #include "support/game/figure.h"
 #include "support/game/game_test.h"
@@ -47,10 +48,22 @@ protected:
         Play().Move(kFinger, fist(), 1.0f);
         Play().Move(kFinger, fist(), 0.3f);
         Play().Wait(1.0f);
+        // A weapon held near him frightens him, and his flinches swing his weapon zone about: let go only once the
+        // weapon lies in it again.
+        Play().WaitUntil([&] { return IsInWeaponZone(fighter, weapon); }, 3.0f);
         Play().Up(kFinger);
         Play().Wait(0.5f);
         const auto held = weapon.Get<Game::Core::PhysicalEntity2D>();
         return Holder(held) == fighter.View() ? held : nullptr;
+    }
+
+    // Whether a finger lifted now would let the weapon go where he takes it.
+    static bool IsInWeaponZone(const Figure& fighter, const SceneObject& weapon) {
+        Ref<Game::Core::PhysicalEntity2D> inside;
+        for (const Ref<WeaponZoneTrigger2D>& zone : fighter.View()->GetWeaponZoneTrigger2D()) {
+            if (zone->IsTrigger(inside) && &inside->Object() == &weapon) return true;
+        }
+        return false;
     }
 
     // Where the hand holds it: the grip point, mirrored with the weapon's picture.
