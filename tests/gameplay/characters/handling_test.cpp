@@ -123,13 +123,19 @@ TEST_F(FearTest, AHeldBladeFrightensWhileItIsNear) {
     HoldBladeAt(3);
     EXPECT_TRUE(fear->fearAudio->IsPlaying());
     EXPECT_GT(fear->sweatParticles->ParticleCount(), 0);
-    const auto twitches = [this] { return std::abs(figure.Limb("Front Hand")->Body->Angle()) > 30; };
+    // Which limb twitches, and how far, is drawn at random.
+    const auto twitches = [this] {
+        return std::ranges::any_of(kLimbNames, [this](const char* limb) {
+            return std::abs(engine::WrapAngle180(figure.Limb(limb)->Body->Angle())) > 30;
+        });
+    };
     EXPECT_TRUE(Play().WaitUntil(twitches, 10));
 
     Play().Up(kFinger);
     Play().Frames(2);
     EXPECT_FALSE(fear->IsScary() || fear->sweatParticles->IsEmitting() || fear->fearAudio->IsPlaying());
-    EXPECT_TRUE(StandsWithin(3));
+    // The last twitch may have thrown him down.
+    EXPECT_TRUE(StandsWithin(8));
     EXPECT_TRUE(figure.IsWhole());
 }
 
