@@ -9,6 +9,8 @@
 #include "engine/core/text.h"
 #include "engine/ui/box.h"
 #include "engine/ui/scroll_view.h"
+#include "game/interaction/inventory/item_button.h"
+#include "game/interaction/inventory/ui_item_controller.h"
 #include "game/interaction/parameters/parameter_rows.h"
 #include "game/interaction/tools/tool_ui_window.h"
 #include "support/game/game_test.h"
@@ -246,15 +248,41 @@ protected:
         emptyFloor = AtRest(floorRow, floorHalfWidth, 8);
     }
 
-    // Opens the item's tab in both rooms and scrolls it to its end: the driver's list at once, the window's with the
-    // wheel. Gives where the item's button is then.
-    Vec2 ShowAtTheEnd(std::string_view item, std::string_view tab) {
-        SceneObject& button = Play().ShowItemButton(item);
-        const Vec2 list = button.GetInParent<ui::ScrollView>()->Viewport->ScreenRect().Center();
-        button.GetInParent<ui::ScrollView>()->SetScrollPosition(0.0f);
+    static bool Shows(const ui::ScrollView& list, const SceneObject& button) {
+        const engine::Rect view = list.Viewport->ScreenRect();
+        const engine::Rect box = button.Get<ui::Box>()->ScreenRect();
+        return view.Contains(box.Min) && view.Contains(box.Max);
+    }
+
+    // Opens the tab in both rooms, where its list shows its top, and turns the wheel down by as many notches in both.
+    // Gives how far the list has moved, in pixels.
+    float TurnDown(std::string_view tab, ui::ScrollView& list, int notches) {
+        list.ScrollToStart();
         Play().Frames();
-        Mouse(Click(CenterOf(Play().FindUi(tab))) + To(list) + "click --repeat 10 --delay 30 5");
-        AtRest(list, 100, 120);
+        const float top = list.Content->ScreenRect().Max.y;
+        for (int i = 0; i < notches; ++i) list.OnWheel(-1.0f);
+        Play().Frames();
+        const Vec2 middle = list.Viewport->ScreenRect().Center();
+        std::string wheel = Click(CenterOf(Play().FindUi(tab))) + To(middle);
+        if (notches > 0) wheel += fmt::format("click --repeat {} --delay 30 5", notches);
+        Mouse(wheel);
+        AtRest(middle, 100, 120);
+        return list.Content->ScreenRect().Max.y - top;
+    }
+
+    // Opens the item's tab in both rooms and turns the wheel in both until its button shows whole: the driver's list
+    // counts the notches, wherever the button lies in it. Gives where the button is then.
+    Vec2 ShowItem(std::string_view item, std::string_view tab) {
+        SceneObject& button = Play().ShowItemButton(item);
+        ui::ScrollView& list = *button.GetInParent<ui::ScrollView>();
+        list.ScrollToStart();
+        Play().Frames();
+        int notches = 0;
+        for (; !Shows(list, button) && list.ScrollPosition() > 0.0f; ++notches) {
+            list.OnWheel(-1.0f);
+            Play().Frames();
+        }
+        TurnDown(tab, list, notches);
         return CenterOf(button);
     }
 
@@ -291,7 +319,7 @@ TEST_F(RealWindow, AMouseSpawnsCarriesThrowsAndDeletes) {
     const Picture emptyAir = AtRest(inAir, 60);
     const Picture emptyMiddle = Take(inAir);
 
-    Mouse(DragOut(ShowAtTheEnd("Wood Box", "Blocks Tab Button"), inAir));
+    Mouse(DragOut(ShowItem("Wood Box", "Blocks Tab Button"), inAir));
     ASSERT_TRUE(Changes(inAir, emptyMiddle)) << "the ghost follows the pointer";
     EXPECT_LT(engine::Distance(CentroidOf(AtRest(inAir, 60), emptyAir), Vec2{}), 3.0f);
 
@@ -340,7 +368,7 @@ TEST_F(RealWindow, AMouseSpawnsCarriesThrowsAndDeletes) {
 TEST_F(RealWindow, TheWheelZoomsAboutThePointerAndADragPansTheRoomWithAGlide) {
     CloseTutorial();
     const std::string chooseDelete = Choose(ToolModeType::Delete);
-    Mouse(DragOut(ShowAtTheEnd("Wood Box", "Blocks Tab Button"), Play().PixelOf({-3.0f, 0.0f})) + "mouseup 1");
+    Mouse(DragOut(ShowItem("Wood Box", "Blocks Tab Button"), Play().PixelOf({-3.0f, 0.0f})) + "mouseup 1");
     std::optional<Span> fallen;
     ASSERT_TRUE(Eventually([&] { return (fallen = OnTheFloor()).has_value(); }));
 
@@ -400,7 +428,7 @@ TEST_F(RealWindow, AnArmedItemSpawnsWhereTheMouseClicksAndTheBroomClearsTheRoom)
     };
     const std::string spawned = "(add/remove block): Wood Box(Clone)\n";
 
-    Mouse(Click(ShowAtTheEnd("Wood Box", "Blocks Tab Button")) + Click(left));
+    Mouse(Click(ShowItem("Wood Box", "Blocks Tab Button")) + Click(left));
     EXPECT_TRUE(holdsABox(left, emptyLeft)) << "a click in the room spawns the armed item there";
     Mouse(Click(left) + Click(onPanel) + Click(right));
     EXPECT_TRUE(holdsABox(right, emptyRight));
@@ -416,33 +444,52 @@ TEST_F(RealWindow, AnArmedItemSpawnsWhereTheMouseClicksAndTheBroomClearsTheRoom)
     Quit();
 }
 
-// The wheel scrolls the list to its end; a drag that begins on a button scrolls it back, and the ghost that the drag
-// pulled out is taken back.
+// The wheel scrolls the list down; a drag that begins on a button scrolls it back, and the ghost that the drag pulled
+// out is taken back.
 TEST_F(RealWindow, TheWheelAndADragScrollTheInventoryAndADropOnItSpawnsNothing) {
     CloseTutorial();
-    const Vec2 tab = CenterOf(Play().FindUi("Blocks Tab Button"));
-    ShowAtTheEnd("Wood Box", "Blocks Tab Button");
-    const Vec2 glass = CenterOf(Play().ShowItemButton("Glass"));
-    const Vec2 list = Play().ShowItemButton("Glass").GetInParent<ui::ScrollView>()->Viewport->ScreenRect().Center();
-    const Picture atTheEnd = AtRest(list, 100, 120);
+    const std::string_view tabName = "Blocks Tab Button";
+    const Vec2 tab = CenterOf(Play().FindUi(tabName));
+    ui::ScrollView& list = *Play().ShowItemButton("Wood Box").GetInParent<ui::ScrollView>();
+    const float turned = TurnDown(tabName, list, 2);
+    ASSERT_GT(turned, 0.0f) << "the list is longer than it shows";
+    const engine::Rect view = list.Viewport->ScreenRect();
+    const Picture atTurn = AtRest(view.Center(), 100, 120);
 
-    Mouse(To(glass) + "mousedown 1" + To(glass - Vec2(0, 60)) + To(glass - Vec2(0, 120)) + To(glass - Vec2(0, 180)) +
-          "mouseup 1");
-    EXPECT_TRUE(EventuallyLogged("REMOVED , , , Glass(Clone)1", 1)) << "the ghost dropped on the inventory is gone";
-    const Picture dragged = AtRest(list, 100, 120);
-    EXPECT_GT(Difference(dragged, atTheEnd), 0.3f);
+    // The block whose button shows highest in the list, dragged down to the foot of the list: further than the wheel
+    // took it, and not beyond the inventory.
+    std::string item;
+    Vec2 button{};
+    const std::vector<playtest::LibraryEntry> library = Play().Library();
+    const auto& items = UiItemController::Instance()->Items();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const SceneObject& shown = UiItemController::Instance()->GetItemButton(items[i])->Object();
+        if (!shown.IsActive() || !Shows(list, shown) || CenterOf(shown).y <= button.y) continue;
+        item = library[i].Name;
+        button = CenterOf(shown);
+    }
+    const Vec2 foot(button.x, view.Min.y + 10.0f);
+    ASSERT_GT(button.y - foot.y, turned + 20.0f) << item;
+
+    Mouse(To(button) + "mousedown 1" + To(engine::Lerp(button, foot, 1.0f / 3.0f)) +
+          To(engine::Lerp(button, foot, 2.0f / 3.0f)) + To(foot) + "mouseup 1");
+    EXPECT_TRUE(EventuallyLogged(fmt::format("REMOVED , , , {}(Clone)1", item), 1))
+        << "the ghost dropped on the inventory is gone";
+    const Picture dragged = AtRest(view.Center(), 100, 120);
+    EXPECT_GT(Difference(dragged, atTurn), 0.3f);
     EXPECT_FALSE(OnTheFloor()) << "nothing fell into the room";
 
     // A tab opens at its top.
     Mouse(Click(tab));
-    EXPECT_LT(Difference(AtRest(list, 100, 120), dragged), 0.02f) << "the drag scrolled the list back to its top";
+    EXPECT_LT(Difference(AtRest(view.Center(), 100, 120), dragged), 0.02f)
+        << "the drag scrolled the list back to its top";
 
     Quit();
 }
 
 TEST_F(RealWindow, ADoubleClickOpensTheParametersWhoseButtonsAndSlidersWork) {
     CloseTutorial();
-    const Vec2 item = ShowAtTheEnd("Wood Box", "Blocks Tab Button");
+    const Vec2 item = ShowItem("Wood Box", "Blocks Tab Button");
     const Vec2 onFloor = Play().PixelOf({-3.0f, -3.5f});
     Play().Spawn("Wood Box", {-3.0f, 0.0f});
     Play().Wait(2.0f);
