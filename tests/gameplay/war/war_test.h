@@ -48,17 +48,21 @@ protected:
         Play().Move(kFinger, fist(), 1.0f);
         Play().Move(kFinger, fist(), 0.3f);
         Play().Wait(1.0f);
-        // A weapon held near him frightens him, and his flinches swing his weapon zone about: let go only once the
-        // weapon lies in it again.
-        Play().WaitUntil([&] { return IsInWeaponZone(fighter, weapon); }, 3.0f);
+        // A weapon held near him frightens him, and he flinches and sways: let go only once the weapon lies in his
+        // weapon zone, out beyond his hands.
+        Play().WaitUntil([&] { return IsBesideHands(fighter, weapon, side); }, 3.0f);
         Play().Up(kFinger);
         Play().Wait(0.5f);
         const auto held = weapon.Get<Game::Core::PhysicalEntity2D>();
         return Holder(held) == fighter.View() ? held : nullptr;
     }
 
-    // Whether a finger lifted now would let the weapon go where he takes it.
-    static bool IsInWeaponZone(const Figure& fighter, const SceneObject& weapon) {
+    // Whether a finger lifted now would let the weapon go where he takes it on that side.
+    static bool IsBesideHands(const Figure& fighter, const SceneObject& weapon, float side) {
+        for (const char* hand : {"Front Hand", "Back Hand"}) {
+            const Ref<Flesh> limb = fighter.Limb(hand);
+            if (limb && (weapon.Position().x - limb->Position().x) * side <= 0.0f) return false;
+        }
         Ref<Game::Core::PhysicalEntity2D> inside;
         for (const Ref<WeaponZoneTrigger2D>& zone : fighter.View()->GetWeaponZoneTrigger2D()) {
             if (zone->IsTrigger(inside) && &inside->Object() == &weapon) return true;
