@@ -39,7 +39,7 @@ std::pair<glm::ivec2, glm::ivec2> TexelsUnder(const Bitmap& pixels, const Rect& 
     return {glm::clamp(low - 1, glm::ivec2(0), last), glm::clamp(high + 1, glm::ivec2(0), last)};
 }
 
-bool IsOpaque(const Bitmap& pixels, glm::ivec2 low, glm::ivec2 high) {
+bool IsOpaque(const Bitmap& pixels, const glm::ivec2& low, const glm::ivec2& high) {
     for (int y = low.y; y < high.y; ++y) {
         for (int x = low.x; x < high.x; ++x) {
             if (pixels.At(x, y).a != kOpaque) return false;
@@ -196,7 +196,7 @@ bool Batcher::Covers(const Quad& quad, const PixelTexture& texture) {
 
     const Bitmap& pixels = texture.Pixels();
     const auto [low, high] = TexelsUnder(pixels, quad.Uv);
-    const auto pack = [](glm::ivec2 corner) { return static_cast<std::uint64_t>(corner.x) << 16 | corner.y; };
+    const auto pack = [](const glm::ivec2& corner) { return static_cast<std::uint64_t>(corner.x) << 16 | corner.y; };
     auto& known = _textures.StorageOf(texture).OpaqueAreas;
     const auto [found, isNew] = known.try_emplace(pack(low) << 32 | pack(high), false);
     if (isNew) found->second = IsOpaque(pixels, low, high);
