@@ -50,6 +50,22 @@ TEST_F(Overlay, ShowsUpdatedPixels) {
     EXPECT_TRUE(Shows({5, 5}, kRed));
 }
 
+TEST_F(Overlay, LabelsAndDrawingsShareADrawCall) {
+    const auto red = std::make_shared<PixelTexture>(Bitmap(3, 2, Rgba::From(kRed)));
+    const auto green = std::make_shared<PixelTexture>(Bitmap(5, 1, Rgba::From(kGreen)));
+    const auto blue = std::make_shared<VectorTexture>(
+        "blue", R"(<svg width="4" height="4"><rect width="4" height="4" fill="#0000ff"/></svg>)");
+    Paint([&](OverlayPainter& painter) {
+        painter.Draw({.Area = {{0, 0}, {80, 80}}, .Texture = red.get()});
+        painter.Draw({.Area = {{80, 0}, {160, 80}}, .Texture = blue.get()});
+        painter.Draw({.Area = {{160, 0}, {240, 80}}, .Texture = green.get()});
+    });
+    EXPECT_EQ(Shoot().DrawCalls, 1);
+    EXPECT_TRUE(Shows({-15, -5}, kRed));
+    EXPECT_TRUE(Shows({-5, -5}, kBlue));
+    EXPECT_TRUE(Shows({5, -5}, kGreen));
+}
+
 TEST_F(Overlay, ADrawingStaysSharpWhenEnlarged) {
     Cover(std::make_shared<VectorTexture>(
         "corner", R"(<svg width="40" height="20"><rect width="20" height="10" fill="#ff0000"/></svg>)"));

@@ -15,6 +15,8 @@ public:
 
     // A bitmap too large to share a page gets an image of its own.
     Placement Add(const Bitmap& bitmap);
+    // The one that takes what is added next; none before the first.
+    const std::shared_ptr<Image>& Page() const { return _page; }
 
 private:
     struct Shelf {

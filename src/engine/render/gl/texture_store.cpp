@@ -9,6 +9,8 @@ constexpr float kCoarsestScale = 0.25f;
 constexpr float kMaxRasterSide = 4096.0f;
 // A little magnification does not show, and saves making the next level for a pulsing button.
 constexpr float kUnnoticedMagnification = 1.1f;
+// A full page on which textures that are still there cover more than this share of the room is kept for them.
+constexpr float kLeastGarbage = 0.5f;
 
 }  // namespace
 
@@ -30,8 +32,8 @@ const Placement& TextureStore::Place(const PixelTexture& texture) {
     if (placement.Image && !storage.IsStale()) return placement;
 
     const Bitmap& pixels = texture.Pixels();
-    if (!placement.Image && texture.Filter() == TextureFilter::Point) {
-        placement = _pixelArt.Add(pixels);
+    if (!placement.Image) {
+        placement = texture.Filter() == TextureFilter::Point ? _pixelArt.Add(pixels) : AddFiltered(pixels);
     } else if (placement.Image && placement.Image->Size() == texture.Size()) {
         placement.Image->Upload(0, 0, pixels, storage.StaleBottom, storage.StaleTop);
     } else {
@@ -52,7 +54,7 @@ const Placement& TextureStore::Place(const VectorTexture& texture, float magnifi
         ++level;
     }
     Placement& placement = StorageOf(texture).Levels[level];
-    if (!placement.Image) placement = _drawings.Add(texture.Rasterize(scale));
+    if (!placement.Image) placement = AddFiltered(texture.Rasterize(scale));
     return placement;
 }
 
@@ -61,6 +63,26 @@ const Placement& TextureStore::Place(const RenderTexture& texture) {
     if (!placement.Image) {
         placement.Image =
             std::make_shared<Image>(texture.Width(), texture.Height(), texture.Filter(), texture.Format());
+    }
+    return placement;
+}
+
+Placement TextureStore::AddFiltered(const Bitmap& bitmap) {
+    const std::shared_ptr<Image> full = _filtered.Page();
+    Placement placement = _filtered.Add(bitmap);
+    if (!full || _filtered.Page() == full) return placement;
+
+    float used = 0.0f;
+    for (const std::shared_ptr<TextureStorage>& storage : _storages) {
+        for (const Placement& level : storage->Levels) {
+            if (level.Image == full) used += level.Uv.Size().x * level.Uv.Size().y;
+        }
+    }
+    if (used > 1.0f - kLeastGarbage) return placement;
+    for (const std::shared_ptr<TextureStorage>& storage : _storages) {
+        for (Placement& level : storage->Levels) {
+            if (level.Image == full) level = {};
+        }
     }
     return placement;
 }

@@ -7,7 +7,9 @@
 namespace engine::gl {
 
 // Sends textures to the graphics card when they are first drawn. Textures may outlive the context, so it is the store
-// that frees their images: in Sweep, or when it goes itself.
+// that frees their images: in Sweep, or when it goes itself. Labels come and go with their texts, and would keep a
+// page of drawings ever growing: when that page is full and mostly holds what is gone, the textures that are still
+// there leave it, and are placed anew on the next page when they are drawn again.
 class TextureStore {
 public:
     TextureStore() = default;
@@ -24,8 +26,11 @@ public:
     void Sweep();
 
 private:
+    Placement AddFiltered(const Bitmap& bitmap);
+
     Atlas _pixelArt{TextureFilter::Point};
-    Atlas _drawings{TextureFilter::Bilinear};
+    // Drawings and filtered pixels, such as the interface's labels, which then share its draw calls.
+    Atlas _filtered{TextureFilter::Bilinear};
     std::vector<std::shared_ptr<TextureStorage>> _storages;
 };
 
