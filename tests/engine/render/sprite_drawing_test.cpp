@@ -116,6 +116,25 @@ TEST_F(SpriteDrawing, TheBackgroundFollowsEachChangeAlsoAfterFramesWithout) {
     EXPECT_TRUE(Shows({10.5f, -4}, kBlue));
 }
 
+// The kept picture is copied only where the opaque quads drawn over it from edge to edge leave it to be seen.
+TEST_F(SpriteDrawing, TheBackgroundShowsAboveAFloorAndThroughItsHoles) {
+    SpriteRenderer& backdrop = Square(kBlue, {}, 60.0f);
+    backdrop.SortingLayer = "Background";
+    // Two halves of a floor whose top falls within a row of pixels; the right one has a hole, or has none.
+    Square(kRed, {-10, -10.3f}, 20.0f);
+    const auto right = std::make_shared<PixelTexture>(Bitmap(2, 2, Rgba::From(kRed)), TextureFilter::Point);
+    Show(CreateSprite(right, kCenterPivot, 0.1f), {10, -10.3f});
+    for (const bool hasHole : {false, true}) {
+        right->Update(1, 1, Bitmap(1, 1, Rgba::From(hasHole ? kClear : kRed)));
+        for (int frame = 0; frame < 3; ++frame) Shoot();
+        EXPECT_TRUE(Shows({-19.9f, -0.3f + 1.0f / 8}, kBlue)) << hasHole;
+        EXPECT_TRUE(Shows({19.9f, -0.3f + 1.0f / 8}, kBlue)) << hasHole;
+        EXPECT_TRUE(Shows({-19.9f, -0.3f - 1.0f / 16}, kRed)) << hasHole;
+        EXPECT_TRUE(Shows({15, -5}, hasHole ? kBlue : kRed)) << hasHole;
+        EXPECT_TRUE(Shows({5, -5}, kRed)) << hasHole;
+    }
+}
+
 TEST_F(SpriteDrawing, AThousandSpritesOfManyTexturesShareADrawCall) {
     for (int i = 0; i < 1000; ++i) {
         const Color color = Rgba{static_cast<std::uint8_t>(i % 256), 0, 200, 255}.ToColor();

@@ -34,6 +34,7 @@ private:
     };
 
     std::size_t CountKept(std::span<const DrawItem> items) const;
+    Rect Uncovered(std::span<const DrawItem> later, const Affine& toClip);
     void Describe(Look& look, std::span<const DrawItem> kept, const Affine& toClip, Color clearColor);
     void Paint(std::span<const DrawItem> kept, const Affine& toClip, Color clearColor);
 

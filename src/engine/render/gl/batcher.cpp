@@ -150,6 +150,11 @@ void Batcher::Draw(const Quad& quad, Brush brush) {
     }
 }
 
+bool Batcher::Hides(const Quad& quad) {
+    const auto* pixels = quad.Texture ? dynamic_cast<const PixelTexture*>(quad.Texture) : &_white;
+    return pixels && Covers(quad, *pixels);
+}
+
 void Batcher::Flush() {
     if (_vertices.empty()) return;
     const std::size_t quadCount = _vertices.size() / 4;

@@ -57,6 +57,9 @@ public:
     void ClearStencil();
     void Draw(const Quad& quad, Brush brush);
     void Flush();
+    // Whether the quad, drawn with the default brush in the view and onto the target that are set, gives back its own
+    // colour whatever lies beneath.
+    bool Hides(const Quad& quad);
 
 private:
     struct Vertex {
