@@ -25,9 +25,12 @@ void RestoreBody(SceneObject& object) {
     }
 }
 
-void Detach(SceneObject& object) {
+// A block that is to be attached again at once needs no body in between.
+enum class Bodies { Restore, Skip };
+
+void Detach(SceneObject& object, Bodies bodies) {
     if (const auto box = object.Get<engine::BoxCollider>()) box->SetTrigger(false);
-    RestoreBody(object);
+    if (bodies == Bodies::Restore) RestoreBody(object);
     object.SetParent(nullptr);
     object.SetLayer(engine::Layers::kDefault);
 }
@@ -68,9 +71,8 @@ void TakeOver(EntityParameters& own, ParameterList inherited) {
     own.Clone(inherited);
 }
 
-}  // namespace
-
-Ref<BlockView> Dissolve(const BlockList& blocks, Aggregators aggregators) {
+// Only `keptRoot`, if any, gets its body back.
+Ref<BlockView> TakeApart(const BlockList& blocks, Aggregators aggregators, const BlockView* keptRoot) {
     const BlockList existing = Existing(blocks);
     Ref<BlockView> formerRoot;
     std::set<Ref<SceneObject>> carriers;
@@ -80,7 +82,8 @@ Ref<BlockView> Dissolve(const BlockList& blocks, Aggregators aggregators) {
         } else {
             formerRoot = block;
         }
-        Detach(block->Object());
+        const bool isAttachedAgain = keptRoot && block.Get() != keptRoot;
+        Detach(block->Object(), isAttachedAgain ? Bodies::Skip : Bodies::Restore);
     }
     // Only now has every root lost the children that its copies stood for.
     for (const Ref<BlockView>& block : existing) DropColliderCopies(block->Object(), aggregators);
@@ -89,12 +92,23 @@ Ref<BlockView> Dissolve(const BlockList& blocks, Aggregators aggregators) {
     return formerRoot;
 }
 
+}  // namespace
+
+Ref<BlockView> Dissolve(const BlockList& blocks, Aggregators aggregators) {
+    return TakeApart(blocks, aggregators, nullptr);
+}
+
 void Weld(const BlockList& blocks, Ref<BlockView> root, const WeldOptions& options) {
-    const Ref<BlockView> formerRoot = Dissolve(blocks);
-    if (!root) return;
+    // A root that is going would take the others with it, and so leaves them loose.
+    const bool isWelded = root && !root->Object().IsMarkedForDestruction();
+    const Ref<BlockView> formerRoot = TakeApart(blocks, Aggregators::Keep, isWelded ? root.Get() : nullptr);
+    if (!isWelded) return;
     SceneObject& carrier = root->Object();
-    // A root that is going would take the others with it.
-    if (carrier.IsMarkedForDestruction()) return;
+    // Taking the figure apart runs the hooks of the contacts that end, which may have destroyed the root.
+    if (carrier.IsMarkedForDestruction()) {
+        for (const Ref<BlockView>& block : Existing(blocks)) RestoreBody(block->Object());
+        return;
+    }
     if (carrier.Parent()) Dissolve({root});
 
     for (const Ref<BlockView>& block : blocks) {
