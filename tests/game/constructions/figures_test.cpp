@@ -1,6 +1,7 @@
 #include "game/constructions/figures/blocks_handlers.h"
 #include "game/constructions/figures/figure_snap.h"
 #include "game/constructions/figures/figure_visitors.h"
+#include "game/constructions/figures/welding.h"
 #include "game/entities/blocks/parent_collider_aggregator.h"
 #include "game/entities/parameters/entity_parameters.h"
 #include "support/game/construction_test.h"
@@ -89,4 +90,16 @@ TEST_F(Figures, TheSnapKeyPinsTheGrabbedBlockUntilItIsPressedAgain) {
     Play().Key("E");
     Play().Wait(0.5f);
     EXPECT_LT(box->Position().y, Cell(0, 2).y);
+}
+
+TEST_F(Figures, AWeldAroundARootThatGoesLeavesTheOthersLooseWithBodies) {
+    const BlockList row = BuildPlan({"###"});
+    PressFreeze(row[0]);
+    ASSERT_TRUE(RootOfFigure(row));
+    engine::Destroy(row[2]->Object());
+    Weld(row, row[2]);
+    for (const Ref<BlockView>& block : {row[0], row[1]}) {
+        EXPECT_TRUE(block->Body() && !block->Object().Parent()) << block->Name();
+    }
+    Play().Frames();
 }
