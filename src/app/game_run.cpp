@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/content.h"
+#include "content/effects/sounds.h"
 #include "engine/render/screen.h"
 #include "game/shell/widgets/fps_controller.h"
 
@@ -24,6 +25,7 @@ GameRun::GameRun(const Options& options, bool keepLogLines)
     engine::Screen::SetSize(options.Width, options.Height);
     platform::InstallDesktop(options.Desktop);
     content::DefineAll();
+    content::LoadEverySound();
 }
 
 GameRun::~GameRun() { _engine.Quit(); }

@@ -18,6 +18,17 @@ TEST(CommandLine, WhatCannotStartSaysWhyInOneLine) {
                           std::filesystem::copy_options::recursive);
     damaged.Write("assets/sprites/guns/pistol.xpm", "not a picture");
     std::filesystem::copy(game, damaged / "game");
+    // Sounds are read before the window opens, whether or not there is a sound card; a cry is first needed only when
+    // a character comes, and a door's creak only when a door opens.
+    const TempFolder hoarse, mute;
+    for (const TempFolder* folder : {&hoarse, &mute}) {
+        std::filesystem::copy(engine::Resources::FilePath(""), *folder / "assets",
+                              std::filesystem::copy_options::recursive);
+        std::filesystem::copy(game, *folder / "game");
+    }
+    const std::string cry = *engine::ReadWholeFile(engine::Resources::FilePath("sounds/fear/ghoul_2.ogg"));
+    hoarse.Write("assets/sounds/fear/ghoul_2.ogg", cry.substr(0, cry.size() - 1));
+    std::filesystem::remove(mute / "assets/sounds/world/door_open_1.ogg");
     const std::string offscreen = "SDL_VIDEODRIVER=offscreen ";
 
     const std::pair<std::string, const char*> cases[] = {
@@ -30,6 +41,8 @@ TEST(CommandLine, WhatCannotStartSaysWhyInOneLine) {
         {offscreen + game + " --scene Attic", "Attic"},
         {offscreen + (stray / "game").string(), "assets/"},
         {offscreen + (damaged / "game").string(), "pistol.xpm"},
+        {offscreen + (hoarse / "game").string(), "ghoul_2.ogg"},
+        {offscreen + (mute / "game").string(), "door_open_1.ogg"},
     };
     for (const auto& [command, culprit] : cases) {
         Process process(command + " --data-dir data");

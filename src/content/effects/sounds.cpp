@@ -74,6 +74,11 @@ void DefineSound(const Sound& sound) {
 
 Ref<SoundProfile> FindSound(std::string_view name) { return Resources::Load<SoundProfile>(PathOf(name)); }
 
+void LoadEverySound() {
+    engine::LoadEveryAudioClip();
+    Resources::LoadAll<SoundProfile>(PathOf(""));
+}
+
 void DefineSounds() {
     for (const Sound& sound : kSounds) DefineSound(sound);
     for (const std::string_view name : kInterfaceSounds) {

@@ -22,6 +22,10 @@ void DefineSound(const Sound& sound);
 // The profile of a sound such as "world/door_open"; empty, and so silent, when there is none.
 Ref<Game::Audio::SoundProfile> FindSound(std::string_view name);
 
+// Reads the header of every sound file and loads every profile, so that a file that is missing or damaged throws an
+// AssetError that names it before anything plays.
+void LoadEverySound();
+
 // Profiles for the materials, weapons, bodies, vehicles, world and interface, and the table of crowd volumes.
 void DefineSounds();
 

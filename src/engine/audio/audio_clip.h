@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -15,22 +16,35 @@ struct MonoSamples {
     int Rate = 0;
 };
 
-// A sound file. Nothing is read before it is needed; a malformed file throws an AssetError then.
+// A sound file. Its header is read when it is first needed, which for the clips below assets/sounds is when they are
+// loaded; a malformed file throws an AssetError then. Its samples are decoded only when asked for.
 class AudioClip : public Asset {
 public:
     std::filesystem::path File;
 
     // In seconds, at a pitch of 1.
     float Length() const;
-    MonoSamples Decode() const;
+    // Throws an AssetError when the file does not hold as many samples as its header promised.
+    MonoSamples Decode() const { return Decoder()(); }
+    // The same work, which shares nothing with the clip and so may run on any thread.
+    std::function<MonoSamples()> Decoder() const;
 
 private:
-    mutable std::optional<float> _length;
+    struct Header {
+        std::int64_t frames = 0;
+        int rate = 0;
+    };
+
+    const Header& Read() const;
+
+    mutable std::optional<Header> _header;
 };
 
-// One file below assets/sounds, such as "tutorial/english_1". Throws an AssetError when it is missing.
+// One file below assets/sounds, such as "tutorial/english_1". Throws an AssetError when it is missing or malformed.
 Ref<AudioClip> LoadAudioClip(std::string_view name);
 // Every variant of a sound: "weapons/pistol" gives "pistol_1", "pistol_2" and so on. Throws when there is none.
 std::vector<Ref<AudioClip>> LoadAudioClips(std::string_view sound);
+// Every file below assets/sounds, each checked as LoadAudioClip does.
+std::vector<Ref<AudioClip>> LoadEveryAudioClip();
 
 }  // namespace engine

@@ -1,7 +1,14 @@
 #include "engine/audio/audio_device.h"
 
+#include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
+#include <utility>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -37,6 +44,78 @@ private:
 };
 
 }  // namespace
+
+// One thread that decodes clips in turn. It knows them only by address, and never reads them.
+class AudioDevice::Decoding {
+public:
+    struct Result {
+        const AudioClip* clip = nullptr;
+        MonoSamples samples;
+        std::exception_ptr error;
+    };
+
+    void Add(const AudioClip* clip, std::function<MonoSamples()> decode) {
+        {
+            const std::lock_guard lock(_mutex);
+            _waiting.push_back({clip, std::move(decode)});
+        }
+        _changed.notify_all();
+        if (!_worker.joinable()) _worker = std::jthread([this](std::stop_token stop) { Work(stop); });
+    }
+
+    // The clip's result once it is done; empty when it has not been started, and is so no longer asked for.
+    std::optional<Result> Take(const AudioClip* clip) {
+        std::unique_lock lock(_mutex);
+        if (const auto waiting = std::ranges::find(_waiting, clip, &Job::clip); waiting != _waiting.end()) {
+            _waiting.erase(waiting);
+            return {};
+        }
+        _changed.wait(lock, [&] { return _current != clip; });
+        const auto done = std::ranges::find(_done, clip, &Result::clip);
+        if (done == _done.end()) return {};
+        Result result = std::move(*done);
+        _done.erase(done);
+        return result;
+    }
+
+    std::vector<Result> TakeDone() {
+        const std::lock_guard lock(_mutex);
+        return std::exchange(_done, {});
+    }
+
+private:
+    struct Job {
+        const AudioClip* clip = nullptr;
+        std::function<MonoSamples()> decode;
+    };
+
+    void Work(const std::stop_token& stop) {
+        std::unique_lock lock(_mutex);
+        while (_changed.wait(lock, stop, [this] { return !_waiting.empty(); })) {
+            Job job = std::move(_waiting.front());
+            _waiting.pop_front();
+            _current = job.clip;
+            lock.unlock();
+            Result result{.clip = job.clip, .samples = {}, .error = nullptr};
+            try {
+                result.samples = job.decode();
+            } catch (...) {
+                result.error = std::current_exception();
+            }
+            lock.lock();
+            _done.push_back(std::move(result));
+            _current = nullptr;
+            _changed.notify_all();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable_any _changed;
+    std::deque<Job> _waiting;
+    const AudioClip* _current = nullptr;
+    std::vector<Result> _done;
+    std::jthread _worker;
+};
 
 struct AudioDevice::Connection {
     std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> device{nullptr, alcCloseDevice};
@@ -125,10 +204,42 @@ std::vector<StereoSample> AudioDevice::Render(float seconds) {
     return samples;
 }
 
+void AudioDevice::Prepare(const std::vector<Ref<AudioClip>>& clips) {
+    if (!_decoding) _decoding = std::make_unique<Decoding>();
+    for (const Ref<AudioClip>& clip : clips) {
+        if (_buffers.contains(clip) || !_preparing.try_emplace(clip.Get(), clip).second) continue;
+        _decoding->Add(clip.Get(), clip->Decoder());
+    }
+}
+
+void AudioDevice::Collect() {
+    if (_preparing.empty()) return;
+    std::exception_ptr error;
+    for (Decoding::Result& result : _decoding->TakeDone()) {
+        auto entry = _preparing.extract(result.clip);
+        const Ref<AudioClip> clip = entry ? entry.mapped() : Ref<AudioClip>();
+        if (result.error) {
+            if (!error) error = result.error;
+        } else if (clip) {
+            Upload(clip, result.samples);
+        }
+    }
+    if (error) std::rethrow_exception(error);
+}
+
 unsigned AudioDevice::BufferOf(Ref<AudioClip> clip) {
     if (const auto known = _buffers.find(clip); known != _buffers.end()) return known->second;
+    if (const auto prepared = _preparing.find(clip.Get()); prepared != _preparing.end()) {
+        _preparing.erase(prepared);
+        if (std::optional<Decoding::Result> result = _decoding->Take(clip.Get())) {
+            if (result->error) std::rethrow_exception(result->error);
+            return Upload(clip, result->samples);
+        }
+    }
+    return Upload(clip, clip->Decode());
+}
 
-    const MonoSamples samples = clip->Decode();
+unsigned AudioDevice::Upload(Ref<AudioClip> clip, const MonoSamples& samples) {
     const auto bytes = static_cast<ALsizei>(samples.Values.size() * sizeof(std::int16_t));
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);

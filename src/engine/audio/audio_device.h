@@ -47,17 +47,29 @@ public:
 
     std::vector<StereoSample> Render(float seconds);
 
+    // Decodes the clips on another thread, ahead of their first play, which then waits only for a clip that is being
+    // decoded right then; one that has not been reached yet is decoded then and there.
+    void Prepare(const std::vector<Ref<AudioClip>>& clips);
+    // Takes in what has been decoded since. Throws the AssetError of a clip that could not be.
+    void Collect();
+
 private:
     struct Connection;
+    class Decoding;
 
     explicit AudioDevice(std::unique_ptr<Connection> connection);
     unsigned BufferOf(Ref<AudioClip> clip);
+    unsigned Upload(Ref<AudioClip> clip, const MonoSamples& samples);
 
     std::unique_ptr<Connection> _connection;
     std::vector<unsigned> _voices;
     // Longest free first, which gives the others time to die away.
     std::deque<int> _freeVoices;
     std::map<Ref<AudioClip>, unsigned> _buffers;
+    // Those handed to the other thread and not taken in yet.
+    std::map<const AudioClip*, Ref<AudioClip>> _preparing;
+    // Last, so that its thread stops before anything that it hands over to.
+    std::unique_ptr<Decoding> _decoding;
 };
 
 }  // namespace engine

@@ -40,7 +40,11 @@ float DopplerShift(float recedingSpeed) {
 void AudioMixer::UseSpeakers() {
     CloseDevice();
     _device = AudioDevice::OpenSpeakers();
-    if (!_device) Log::Warning("[Audio] No sound device: playing on in silence");
+    if (!_device) {
+        Log::Warning("[Audio] No sound device: playing on in silence");
+        return;
+    }
+    _device->Prepare(Resources::LoadAll<AudioClip>());
 }
 
 AudioDevice& AudioMixer::UseMemory() {
@@ -68,6 +72,7 @@ void AudioMixer::Silence(AudioSource& source) {
 }
 
 void AudioMixer::Settle() {
+    if (_device) _device->Collect();
     AdvanceSources();
     if (!_device || _playing.empty()) return;
     RankCandidates();

@@ -15,7 +15,8 @@ class AudioSource;
 // nothing is decoded or mixed, and the sources behave just the same.
 class AudioMixer : public System {
 public:
-    // Without a sound card the game plays on in silence.
+    // Without a sound card the game plays on in silence. The clips loaded by then are decoded on another thread; one
+    // that cannot be throws its AssetError from a later Settle.
     void UseSpeakers();
     // For tests: what would be heard comes from the device's Render.
     AudioDevice& UseMemory();

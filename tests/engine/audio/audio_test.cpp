@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <numbers>
@@ -7,6 +8,7 @@
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/asset_failure.h"
 #include "support/scene_test.h"
 
 namespace engine {
@@ -187,6 +189,26 @@ TEST_F(AudioTest, BadFilesAreNamed) {
     EXPECT_THAT([] { LoadAudioClips("weapons/kazoo"); }, names("weapons/kazoo_1.ogg"));
     EXPECT_THAT([&] { Playing(ClipOf("junk.ogg", "not a sound")); }, names("junk.ogg"));
     EXPECT_THAT([&] { Playing(ClipOf("cut.ogg", whole.substr(0, whole.size() / 2))); }, names("cut.ogg"));
+    std::string flipped = whole;
+    flipped[flipped.size() / 2] ^= 1;
+    EXPECT_THAT([&] { Playing(ClipOf("flipped.ogg", flipped)); }, names("flipped.ogg"));
+}
+
+TEST_F(AudioTest, PreparedClipsPlayAndOneThatCannotBeDecodedIsReportedAFrameLater) {
+    const Ref<AudioClip> low = Tone(kLow);
+    // Its header promised a second, and half of it is left by the time it is decoded.
+    const Ref<AudioClip> cut = Tone(kHigh);
+    cut->Length();
+    const std::string whole = *ReadWholeFile(cut->File);
+    std::ofstream(cut->File, std::ios::binary) << whole.substr(0, whole.size() / 2);
+    device.Prepare({low, cut});
+
+    Playing(low);
+    EXPECT_GT(Level(Listen(), kLow), 10.0f * kSilent);
+    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!FirstAssetFailure() && std::chrono::steady_clock::now() < patience) RunFrames();
+    EXPECT_THAT(FirstAssetFailure(), testing::Optional(testing::HasSubstr(cut->File.filename().string())));
+    expectedUncaught = 1;
 }
 
 using AudioWithoutDeviceTest = SceneTest;
@@ -208,7 +230,7 @@ TEST_F(AudioWithoutDeviceTest, ClipsFollowRealTimeWhileGameTimeStandsStill) {
     EXPECT_EQ(source.Time(), length);
 }
 
-TEST_F(AudioWithoutDeviceTest, EveryShippedSoundIsAVariantThatDecodesWithoutClipping) {
+TEST_F(AudioWithoutDeviceTest, EveryShippedSoundIsAVariantThatDecodesWithoutClippingToTheLengthOfItsHeader) {
     const std::filesystem::path root = Resources::FilePath("sounds");
     std::size_t files = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
@@ -221,9 +243,13 @@ TEST_F(AudioWithoutDeviceTest, EveryShippedSoundIsAVariantThatDecodesWithoutClip
     const auto clips = Resources::LoadAll<AudioClip>();
     ASSERT_GT(files, 0U);
     EXPECT_EQ(clips.size(), files);
+    EXPECT_EQ(LoadEveryAudioClip(), clips);
     for (const Ref<AudioClip>& clip : clips) {
-        const auto [lowest, highest] = std::ranges::minmax(clip->Decode().Values);
+        const MonoSamples samples = clip->Decode();
+        const auto [lowest, highest] = std::ranges::minmax(samples.Values);
         EXPECT_THAT(std::max<int>(-lowest, highest), testing::AllOf(testing::Gt(3000), testing::Lt(32000)))
+            << clip->Name;
+        EXPECT_EQ(clip->Length(), static_cast<float>(samples.Values.size()) / static_cast<float>(samples.Rate))
             << clip->Name;
     }
 }
