@@ -44,11 +44,15 @@ std::uint32_t PageChecksum(std::string_view page) {
         return entries;
     }();
     constexpr std::size_t kChecksumAt = 22;
+    constexpr std::size_t kChecksumSize = 4;
     std::uint32_t crc = 0;
-    for (std::size_t i = 0; i < page.size(); ++i) {
-        const auto byte = (i >= kChecksumAt && i < kChecksumAt + 4) ? 0U : static_cast<unsigned char>(page[i]);
-        crc = (crc << 8) ^ table[((crc >> 24) ^ byte) & 0xffU];
-    }
+    const auto add = [&crc](std::string_view bytes) {
+        for (const char byte : bytes) crc = (crc << 8) ^ table[(crc >> 24) ^ static_cast<unsigned char>(byte)];
+    };
+    // The checksum's own place counts as zeros.
+    add(page.substr(0, kChecksumAt));
+    add(std::string_view("\0\0\0\0", kChecksumSize));
+    add(page.substr(kChecksumAt + kChecksumSize));
     return crc;
 }
 
