@@ -75,7 +75,7 @@ void DefineSound(const Sound& sound) {
 Ref<SoundProfile> FindSound(std::string_view name) { return Resources::Load<SoundProfile>(PathOf(name)); }
 
 void LoadEverySound() {
-    engine::LoadEveryAudioClip();
+    engine::AudioClip::ReadEveryHeader();
     Resources::LoadAll<SoundProfile>(PathOf(""));
 }
 

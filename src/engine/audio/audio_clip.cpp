@@ -1,14 +1,15 @@
 #include "engine/audio/audio_clip.h"
 
-#include <algorithm>
 #include <array>
 #include <limits>
+#include <map>
 #include <numeric>
 
 #include <fmt/core.h>
 #include <sndfile.hh>
 
 #include "engine/core/math.h"
+#include "engine/core/state.h"
 
 namespace engine {
 namespace {
@@ -106,6 +107,29 @@ std::optional<OggLength> ReadOggPages(std::string_view bytes) {
     return length;
 }
 
+struct ReadHeaders {
+    std::map<std::filesystem::path, AudioClip::Header> files;
+};
+
+AudioClip::Header HeaderOf(const std::filesystem::path& path) {
+    auto& known = State<ReadHeaders>().files;
+    const std::filesystem::path key = path.lexically_normal();
+    if (const auto found = known.find(key); found != known.end()) return found->second;
+
+    AudioClip::Header header;
+    // Decoding a Vorbis stream takes its codebooks, and the library learns their length only after it has set them up;
+    // the pages alone tell it.
+    if (const std::optional<std::string> bytes = ReadWholeFile(path); bytes && bytes->starts_with(kOggCapture)) {
+        const std::optional<OggLength> length = ReadOggPages(*bytes);
+        if (!length) throw Unreadable(path);
+        header = {.frames = length->frames, .rate = length->rate};
+    } else {
+        const SndfileHandle file = Open(path);
+        header = {.frames = file.frames(), .rate = file.samplerate()};
+    }
+    return known[key] = header;
+}
+
 Ref<AudioClip> FindClip(std::string_view name) {
     const std::string path = fmt::format("sounds/{}", name);
     if (const auto known = Resources::Load<AudioClip>(path)) return known;
@@ -122,16 +146,8 @@ Ref<AudioClip> FindClip(std::string_view name) {
 }  // namespace
 
 const AudioClip::Header& AudioClip::Read() const {
-    if (_header) return *_header;
-    // Decoding a Vorbis stream takes its codebooks, and the library learns their length only after it has set them up;
-    // the pages alone tell it.
-    if (const std::optional<std::string> bytes = ReadWholeFile(File); bytes && bytes->starts_with(kOggCapture)) {
-        const std::optional<OggLength> length = ReadOggPages(*bytes);
-        if (!length) throw Unreadable(File);
-        return _header.emplace(Header{.frames = length->frames, .rate = length->rate});
-    }
-    const SndfileHandle file = Open(File);
-    return _header.emplace(Header{.frames = file.frames(), .rate = file.samplerate()});
+    if (!_header) _header = HeaderOf(File);
+    return *_header;
 }
 
 float AudioClip::Length() const {
@@ -173,18 +189,11 @@ std::vector<Ref<AudioClip>> LoadAudioClips(std::string_view sound) {
     return clips;
 }
 
-std::vector<Ref<AudioClip>> LoadEveryAudioClip() {
+void AudioClip::ReadEveryHeader() {
     const std::filesystem::path root = Resources::FilePath("sounds");
-    std::vector<std::string> names;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-        if (entry.path().extension() == ".ogg")
-            names.push_back(entry.path().lexically_relative(root).replace_extension().string());
+        if (entry.path().extension() == ".ogg") HeaderOf(entry.path());
     }
-    // In order of name, whatever order the folder lists them in.
-    std::ranges::sort(names);
-    std::vector<Ref<AudioClip>> clips;
-    for (const std::string& name : names) clips.push_back(LoadAudioClip(name));
-    return clips;
 }
 
 }  // namespace engine

@@ -17,7 +17,8 @@ struct MonoSamples {
 };
 
 // A sound file. Its header is read when it is first needed, which for the clips below assets/sounds is when they are
-// loaded; a malformed file throws an AssetError then. Its samples are decoded only when asked for.
+// loaded, unless ReadEveryHeader came first; a malformed file throws an AssetError then. Its samples are decoded only
+// when asked for.
 class AudioClip : public Asset {
 public:
     std::filesystem::path File;
@@ -29,12 +30,16 @@ public:
     // The same work, which shares nothing with the clip and so may run on any thread.
     std::function<MonoSamples()> Decoder() const;
 
-private:
+    // Reads the header of every file below assets/sounds, once, for the clips that are loaded later. Throws an
+    // AssetError that names a file that is malformed.
+    static void ReadEveryHeader();
+
     struct Header {
         std::int64_t frames = 0;
         int rate = 0;
     };
 
+private:
     const Header& Read() const;
 
     mutable std::optional<Header> _header;
@@ -44,7 +49,5 @@ private:
 Ref<AudioClip> LoadAudioClip(std::string_view name);
 // Every variant of a sound: "weapons/pistol" gives "pistol_1", "pistol_2" and so on. Throws when there is none.
 std::vector<Ref<AudioClip>> LoadAudioClips(std::string_view sound);
-// Every file below assets/sounds, each checked as LoadAudioClip does.
-std::vector<Ref<AudioClip>> LoadEveryAudioClip();
 
 }  // namespace engine

@@ -243,7 +243,6 @@ TEST_F(AudioWithoutDeviceTest, EveryShippedSoundIsAVariantThatDecodesWithoutClip
     const auto clips = Resources::LoadAll<AudioClip>();
     ASSERT_GT(files, 0U);
     EXPECT_EQ(clips.size(), files);
-    EXPECT_EQ(LoadEveryAudioClip(), clips);
     for (const Ref<AudioClip>& clip : clips) {
         const MonoSamples samples = clip->Decode();
         const auto [lowest, highest] = std::ranges::minmax(samples.Values);
