@@ -33,6 +33,10 @@ std::uint64_t LittleEndian(std::string_view bytes, std::size_t at, int size) {
     return value;
 }
 
+// Where a page keeps its checksum.
+constexpr std::size_t kChecksumAt = 22;
+constexpr int kChecksumSize = 4;
+
 // The checksum of an Ogg page: CRC-32 with the polynomial 0x04c11db7, most significant bit first, from 0.
 std::uint32_t PageChecksum(std::string_view page) {
     static const std::array<std::uint32_t, 256> table = [] {
@@ -44,8 +48,6 @@ std::uint32_t PageChecksum(std::string_view page) {
         }
         return entries;
     }();
-    constexpr std::size_t kChecksumAt = 22;
-    constexpr std::size_t kChecksumSize = 4;
     std::uint32_t crc = 0;
     const auto add = [&crc](std::string_view bytes) {
         for (const char byte : bytes) crc = (crc << 8) ^ table[(crc >> 24) ^ static_cast<unsigned char>(byte)];
@@ -86,7 +88,7 @@ std::optional<OggLength> ReadOggPages(std::string_view bytes) {
         for (std::size_t i = 0; i < segments; ++i) size += static_cast<unsigned char>(rest[kPageHeader + i]);
         if (rest.size() < size) return {};
         const std::string_view page = rest.substr(0, size);
-        if (PageChecksum(page) != LittleEndian(page, 22, 4)) return {};
+        if (PageChecksum(page) != LittleEndian(page, kChecksumAt, kChecksumSize)) return {};
 
         const bool isFirst = at == 0;
         if (((flags & kFirstPage) != 0) != isFirst) return {};

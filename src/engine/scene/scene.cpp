@@ -161,7 +161,7 @@ bool Scene::IsRunningHook(const Component& component) const {
 
 void Scene::Rejoin(Component& component, Component::Step step) {
     std::vector<Component*>& members = _steps[step];
-    if (_runningStep != step || !StartsLater(&component, members[_runningIndex])) {
+    if (_runningStep != step || !StartsEarlier(members[_runningIndex], &component)) {
         _woken[step].push_back(&component);
         return;
     }

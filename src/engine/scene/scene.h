@@ -90,7 +90,6 @@ private:
     void Rejoin(Component& component, Component::Step step);
     void MergeWoken(Component::Step step);
     static bool StartsEarlier(const Component* a, const Component* b) { return a->_stepOrder < b->_stepOrder; }
-    static bool StartsLater(const Component* a, const Component* b) { return a->_stepOrder > b->_stepOrder; }
     bool IsRunningHook(const Component& component) const;
     void DestroyMarked();
     // Frees memory and changes scenes, so only while no game code is on the stack.
