@@ -89,7 +89,8 @@ std::size_t BackdropCache::CountKept(std::span<const DrawItem> items) const {
 Rect BackdropCache::Uncovered(std::span<const DrawItem> later, const Affine& toClip) {
     const Vec2 size = Screen::Size();
     const Affine toPixels = Affine{{size.x * 0.5f, 0.0f}, {0.0f, size.y * 0.5f}, size * 0.5f} * toClip;
-    std::vector<Rect> hiding;
+    std::vector<Rect>& hiding = _hiding;
+    hiding.clear();
     for (const DrawItem& item : later) {
         if (item.Material || item.Stencil != StencilRole::None) continue;
         for (const Quad& quad : item.Quads) {
@@ -99,7 +100,8 @@ Rect BackdropCache::Uncovered(std::span<const DrawItem> later, const Affine& toC
     }
     // Quads side by side in a row hide as much as one.
     std::ranges::sort(hiding, {}, [](const Rect& rect) { return std::tuple(rect.Min.y, rect.Max.y, rect.Min.x); });
-    std::vector<Rect> rows;
+    std::vector<Rect>& rows = _rows;
+    rows.clear();
     for (const Rect& rect : hiding) {
         const bool isBeside = !rows.empty() && rows.back().Min.y == rect.Min.y && rows.back().Max.y == rect.Max.y &&
                               rows.back().Max.x >= rect.Min.x;

@@ -45,6 +45,9 @@ private:
     Look _shown;
     Look _last;
     Look _now;
+    // Kept from frame to frame so that finding what is uncovered allocates nothing.
+    std::vector<Rect> _hiding;
+    std::vector<Rect> _rows;
 };
 
 }  // namespace engine::gl
