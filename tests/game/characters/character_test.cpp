@@ -2,6 +2,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/characters/flesh/tearing_flesh.h"
 #include "game/characters/ragdoll_parameters.h"
+#include "game/effects/blood/bone_effect.h"
 #include "support/game/figure.h"
 #include "support/game/game_test.h"
 
@@ -67,6 +68,36 @@ TEST_F(CharacterTest, OnlyHitsOnTheNearLimbsSilenceTheNextOnes) {
 
     engine::DestroyComponentNow(figure.Balance("Front Hand")->hinge);
     EXPECT_FLOAT_EQ(hit("Front Hand"), 0.2f) << "a severed limb is never silenced";
+}
+
+// As the recorder does to a character that did not exist yet at the time it shows.
+TEST_F(CharacterTest, WhatItWasShowingOrWaitingForIsOverWhenItIsSwitchedOffAndBack) {
+    const auto switchOffAndBack = [this](const Figure& character) {
+        character.Root->SetActive(false);
+        Play().Frames(2);
+        character.Root->SetActive(true);
+    };
+    const Ref<BoneEffect> bone = figure.Limb("Head")->GetInChildren<BoneEffect>();
+    const Color skin = bone->flesh->Color;
+    const Color hidden = bone->bone->Color;
+    bone->Play();
+    Play().Wait(0.1f);
+    ASSERT_NE(bone->flesh->Color, skin);
+    figure.Controller()->Wait();
+    figure.Limb("Head")->Wait();
+    switchOffAndBack(figure);
+    Play().Wait(1.0f);
+    EXPECT_TRUE(figure.Controller()->IsCooldownEnded) << "its hit particles";
+    EXPECT_TRUE(figure.Limb("Head")->IsCooldownEnded);
+    EXPECT_EQ(bone->flesh->Color, skin);
+    EXPECT_EQ(bone->bone->Color, hidden);
+
+    const Figure newcomer = Figure::Place({4.0f, -2.98f});
+    switchOffAndBack(newcomer);
+    for (const auto& each : newcomer.Root->GetAllInChildren<BoneEffect>()) {
+        EXPECT_TRUE(each->bone->IsEnabled()) << each->Object().Parent()->Name;
+        EXPECT_EQ(each->bone->Color.a, 0.0f);
+    }
 }
 
 TEST_F(CharacterTest, ATornJointBleedsAtBothEndsOnce) {

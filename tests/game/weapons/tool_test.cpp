@@ -144,6 +144,23 @@ TEST_F(ToolTest, ExtraDamageGoesByKindAndPausesBetweenBlows) {
     EXPECT_FLOAT_EQ(strikeAfter(0.0f, other), 4.0f);
 }
 
+TEST_F(ToolTest, ThePauseBetweenBlowsEndsAlsoWhenTheToolIsSwitchedOffDuringIt) {
+    BuildBlade();
+    const Entity& other = MakeBox({5.0f, 0.0f});
+    auto& extra = tool->Object().Add<ToolExtraDamage>();
+    extra.toolKind = ExtraToolDamageKind::Axe;
+    material.extraDamageTool = ExtraToolDamageKind::Axe;
+    extra.OnContactBegin(Touch(*tool, *box, 10.0f));
+    ASSERT_GT(HitPointsLost(*box), 0.0f);
+
+    tool->Object().SetActive(false);
+    Play().Frames(2);
+    tool->Object().SetActive(true);
+    Play().Wait(0.2f);
+    extra.OnContactBegin(Touch(*tool, other, 10.0f));
+    EXPECT_FLOAT_EQ(HitPointsLost(other), 4.0f);
+}
+
 TEST_F(ToolTest, OverlappingTargetsCountOnce) {
     const Ref<engine::Collider> blade = MakeBox().Col;
     const Ref<engine::Collider> targets[] = {MakeBox({0.5f, 0.0f}).Col, nullptr, MakeBox({0.75f, 0.0f}).Col};

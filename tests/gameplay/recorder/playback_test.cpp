@@ -1,4 +1,6 @@
+#include "game/entities/vehicles/tank_entity.h"
 #include "game/shell/config/global_config_controller.h"
+#include "game/weapons/bombs/bomb.h"
 #include "gameplay/recorder/recorder_test.h"
 #include "playtest/monkey.h"
 
@@ -230,6 +232,32 @@ TEST_F(PlaybackTest, AVehicleIsReplayedWithItsWheelsAndPanels) {
         }
         Play().Frames();
     }
+}
+
+TEST_F(PlaybackTest, ATankHiddenWhileItReloadsFiresOnceItIsBack) {
+    PressPlay();
+    Play().Wait(0.5f);
+    const Ref<SceneObject> tank = Play().Spawn("Tank", {0.0f, -2.4f});
+    Play().Wait(1.0f);
+    const auto getInAndFire = [&] {
+        Play().PickTool(ToolModeType::Activate);
+        Play().Tap(tank->Position());
+        Play().Frames(2);
+        Play().TapUi("Fire Button");
+        const bool hasFired = engine::Find<Bomb>() != nullptr;
+        Play().TapUi("Leave Button");
+        return hasFired;
+    };
+    ASSERT_TRUE(getInAndFire());
+
+    PressPlay();
+    ScrubTo(0.0f);
+    ASSERT_FALSE(tank->IsActive());
+    ScrubTo(Timeline().EndTime() + 0.5f);
+    ASSERT_TRUE(tank->IsActive());
+    Play().Wait(tank->Get<Game::Core::TankEntity>()->reloadTime);
+    ASSERT_FALSE(engine::Find<Bomb>());
+    EXPECT_TRUE(getInAndFire());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/characters/ragdoll/humonoid_controller.h"
 
+#include "engine/core/scope_exit.h"
 #include "engine/core/text.h"
 #include "game/entities/core/physical_entity_2d.h"
 #include "game/war_ai/ai_controller.h"
@@ -45,8 +46,8 @@ Routine HumonoidController::StartUp() {
 
 Routine HumonoidController::Cooldown() {
     IsCooldownEnded = false;
+    const engine::ScopeExit ended(*this, [this] { IsCooldownEnded = true; });
     co_await engine::Seconds(kHitParticleCooldown);
-    IsCooldownEnded = true;
 }
 
 void HumonoidController::SyncWarCollisionMode() {

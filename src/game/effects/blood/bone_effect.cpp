@@ -1,5 +1,6 @@
 #include "game/effects/blood/bone_effect.h"
 
+#include "engine/core/scope_exit.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/effects/sound/sound_manager.h"
 
@@ -31,19 +32,24 @@ void BoneEffect::Play() {
 Routine BoneEffect::HideBone() {
     bone->Color.a = 0.0f;
     bone->SetEnabled(false);
+    const engine::ScopeExit shown(*this, [this] {
+        if (!bone) return;
+        bone->Color.a = 0.0f;
+        bone->SetEnabled(true);
+    });
     co_await engine::NextFrame();
-    bone->Color.a = 0.0f;
-    bone->SetEnabled(true);
 }
 
 Routine BoneEffect::Reveal() {
     _crackPlayed = false;
+    const engine::ScopeExit restored(*this, [this] {
+        if (flesh) flesh->Color = _fleshStartColor;
+        if (bone) bone->Color = _boneStartColor;
+    });
     for (float elapsed = 0.0f; elapsed < duration && bone && flesh; elapsed += Time::Delta()) {
         Show(elapsed / duration);
         co_await engine::NextFrame();
     }
-    if (flesh) flesh->Color = _fleshStartColor;
-    if (bone) bone->Color = _boneStartColor;
 }
 
 void BoneEffect::Show(float progress) {

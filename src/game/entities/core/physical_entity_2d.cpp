@@ -1,5 +1,6 @@
 #include "game/entities/core/physical_entity_2d.h"
 
+#include "engine/core/scope_exit.h"
 #include "engine/physics/collider.h"
 #include "game/entities/parameters/entity_parameters.h"
 #include "game/interaction/grab/physical_entity_controls.h"
@@ -137,8 +138,8 @@ void PhysicalEntity2D::Wait() { StartRoutine(WaitRoutine()); }
 
 Routine PhysicalEntity2D::WaitRoutine() {
     IsCooldownEnded = false;
+    const engine::ScopeExit ended(*this, [this] { IsCooldownEnded = true; });
     co_await engine::Seconds(kWaitSeconds);
-    IsCooldownEnded = true;
 }
 
 }  // namespace Game::Core

@@ -1,5 +1,6 @@
 #include "game/entities/vehicles/tank_entity.h"
 
+#include "engine/core/scope_exit.h"
 #include "engine/core/text.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
@@ -54,8 +55,8 @@ void TankEntity::ArmShell(SceneObject& shell) const {
 
 Routine TankEntity::ReloadRoutine() {
     _isReloading = true;
+    const engine::ScopeExit reloaded(*this, [this] { _isReloading = false; });
     co_await engine::Seconds(reloadTime);
-    _isReloading = false;
 }
 
 }  // namespace Game::Core

@@ -1,5 +1,6 @@
 #include "game/weapons/blades/tool_extra_damage.h"
 
+#include "engine/core/scope_exit.h"
 #include "engine/physics/physics.h"
 #include "game/entities/blocks/damage_block_handler.h"
 #include "game/weapons/blades/tool_entity.h"
@@ -45,6 +46,6 @@ void ToolExtraDamage::TryDamage(Ref<engine::Collider> other, float relSpeed, con
 
 Routine ToolExtraDamage::Cooldown() {
     _isCooldown = true;
+    const engine::ScopeExit ended(*this, [this] { _isCooldown = false; });
     co_await engine::Seconds(kCooldownSeconds);
-    _isCooldown = false;
 }
