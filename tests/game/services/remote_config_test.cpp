@@ -73,6 +73,14 @@ TEST_F(RemoteConfigTest, ABadValueStopsTheUpdateAtItsKey) {
     EXPECT_EQ(Logged(R"(BaseGravity is not a number: "3\nE forged")"), 1) << "the server writes no line of its own";
 }
 
+TEST_F(RemoteConfigTest, ABadCountOnFocusKeepsTheCountReadBeforeIt) {
+    const RemoteValues& values =
+        Fetch(R"({"InterstitialCount": 7, "CountInterstitialsOnFocus": "x", "InterstitialDelay": 5})");
+    EXPECT_EQ(Logged("Config parse error"), 1);
+    EXPECT_EQ(values.InterstitialCount, 7.0f);
+    EXPECT_EQ(values.InterstitialDelay, 60.0f);
+}
+
 TEST_F(RemoteConfigTest, AFailedFetchChangesNothingAndKeepsTheLastGoodCopy) {
     const std::string good = R"({"BaseGravity": -5})";
     Fetch(good);

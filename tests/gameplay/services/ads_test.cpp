@@ -51,6 +51,24 @@ TEST_F(AdsTest, AfterTheDelayTheOverlayStopsTimeThenTheAdShowsAndPlayResumes) {
     EXPECT_TRUE(IsShown("Fullscreen Ad"));
 }
 
+TEST_F(AdsTest, TimeStaysStoppedBehindTheOfflineOverlayWhateverTheOverlayBeforeTheAdDoes) {
+    StartWithAds(R"({"InterstitialDelay": 5})");
+    ASSERT_TRUE(Play().WaitUntil([] { return Time::Scale() == 0.0f; }, 6.0f));
+    Play().SetOnline(false);
+    const float stoppedAt = Time::Now();
+    // The connection check shows its overlay at 6 s, and the ad's countdown ends a second later.
+    Play().Wait(3.5f);
+    ASSERT_TRUE(IsShown("Fullscreen Ad"));
+    EXPECT_TRUE(IsShown("Offline Overlay"));
+    EXPECT_EQ(Time::Now(), stoppedAt);
+
+    Play().SetOnline(true);
+    Play().Wait(3.5f);
+    EXPECT_FALSE(IsShown("Offline Overlay"));
+    EXPECT_EQ(Time::Scale(), 1.0f);
+    EXPECT_GT(Time::Now(), stoppedAt);
+}
+
 TEST_F(AdsTest, TheBannerHidesWhileTheEventPanelIsOpen) {
     StartWithAds(R"({"BannersEnabled": true})");
     ASSERT_TRUE(Await([] { return IsShown("Banner Ad"); }));

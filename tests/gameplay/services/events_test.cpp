@@ -7,7 +7,6 @@
 #include "game/shell/save/sdk_mediator.h"
 #include "gameplay/services/services_test.h"
 #include "platform/device.h"
-#include "platform/preferences.h"
 
 namespace {
 
@@ -84,10 +83,25 @@ TEST_F(EventsTest, DamagedAndMissingCountdownsAreMended) {
     EXPECT_EQ(Countdowns().at(2).Time, 86'400);
     Play().Wait(1.1f);
     EXPECT_EQ(Countdowns()[1].Time, kLowest);
+}
 
-    platform::Preferences().DeleteAll();
+TEST_F(EventsTest, TheThreeTapResetLocksNoEventAndRestartsNoCountdownOfTheRunningGame) {
+    std::vector<EventDataTime> countdowns = Countdowns();
+    countdowns[0].Time = 1;
+    countdowns[1].Time = 100;
+    SDKMediator::Instance()->SaveEventDataTimes(countdowns);
     Play().Wait(1.1f);
-    EXPECT_EQ(Countdowns().at(0).Time, 899);
+    ASSERT_EQ(Tiles(0).EventView->_time->Text(), "Unlocked");
+
+    for (int tap = 0; tap < 3; ++tap) Play().TapUi("Life Tab Button");
+    ASSERT_FALSE(SDKMediator::Instance()->GenerateSaveData().IsEducationShown) << "the store was wiped";
+    Play().Wait(1.1f);
+    EXPECT_EQ(Tiles(0).EventView->_time->Text(), "Unlocked");
+    EXPECT_EQ(Tiles(0).EventSmallButton->_time->Text(), "Unlocked");
+    EXPECT_LE(Countdowns().at(0).Time, 0);
+    const int left = Countdowns().at(1).Time;
+    EXPECT_LT(left, 100);
+    EXPECT_EQ(Tiles(1).EventSmallButton->_time->Text(), fmt::format("0:01:{:02}", left - 60));
 }
 
 TEST_F(EventsTest, RunningCountdownsHaveAlarmsWhileThePlayerIsAway) {

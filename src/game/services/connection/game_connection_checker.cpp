@@ -13,6 +13,17 @@ void GameConnectionChecker::OnStart() {
     engine::KeepAcrossScenes(Object());
 }
 
+// Others stop and restore the time scale too (the overlay before an ad puts back what it saved): while the network is
+// missing, none of them may start the game behind this overlay. The frame's game time is taken from the scale only
+// at the start of the next frame, so whatever changed it in this one is undone in time.
+void GameConnectionChecker::OnLateFrame() {
+    if (!_connectionLost) {
+        Rest();
+        return;
+    }
+    if (Time::Scale() != 0.0f) Time::SetScale(0.0f);
+}
+
 void GameConnectionChecker::FixConnection() {
     StartRoutine(_connectionChecker.Check([this] { OnConnected(); },
                                           [] { Log::Warning("Подключение к интернету всё ещё отсутствует"); }));
@@ -38,6 +49,7 @@ void GameConnectionChecker::OnConnected() {
 
 void GameConnectionChecker::OnDisconnected() {
     if (std::exchange(_connectionLost, true)) return;
+    Wake();
     _content->SetActive(true);
     Time::SetScale(0.0f);
     StartRoutine(AnimateScale(Vec2(1.0f), EaseOutBack));

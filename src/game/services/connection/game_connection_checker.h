@@ -28,6 +28,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnLateFrame() override;
 
     Routine WatchReachability();
     void OnConnected();

@@ -52,6 +52,7 @@ void EventRouter::Init() {
     std::vector<EventDataTime> countdowns = GenerateEventDataTimes(events);
     for (EventDataTime& countdown : countdowns) CatchUp(countdown);
     Save(countdowns);
+    _countdowns = countdowns;
 
     for (const Ref<EventSO>& event : events) CreateTiles(*event, countdowns);
     Window()->CreateComingSoon(TemplateAt(kComingSoonViewPath), TemplateAt(kComingSoonSmallButtonPath));
@@ -106,11 +107,24 @@ void EventRouter::OnUpdate() {
     if (_time <= kTickSeconds) return;
     _time = 0.0f;
 
-    const Ref<EventController> events = EventController::Instance();
-    std::vector<EventDataTime> countdowns = GenerateEventDataTimes(events->EventDatas());
+    std::vector<EventDataTime> countdowns = RunningCountdowns();
     for (EventDataTime& countdown : countdowns) CountDown(countdown, seconds(1));
-    for (const auto& [event, pair] : events->ModelsByViews()) UpdateTime(*event, *pair, countdowns);
+    for (const auto& [event, pair] : EventController::Instance()->ModelsByViews())
+        UpdateTime(*event, *pair, countdowns);
+    _countdowns = countdowns;
     Save(std::move(countdowns));
+}
+
+// The saved ones. A wiped store (the three-tap reset) restarts nothing in the running game, and locks no event again:
+// what it lacks goes on from the last tick.
+std::vector<EventDataTime> EventRouter::RunningCountdowns() const {
+    std::vector<EventDataTime> countdowns = SDKMediator::Instance()->GenerateSaveData().EventDataTimes;
+    for (const EventDataTime& running : _countdowns) {
+        if (std::ranges::find(countdowns, running.Title, &EventDataTime::Title) == countdowns.end()) {
+            countdowns.push_back(running);
+        }
+    }
+    return countdowns;
 }
 
 void EventRouter::OnClickEventButton() const { Window()->Open(); }

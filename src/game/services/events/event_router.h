@@ -32,10 +32,13 @@ private:
 
     void CreateTiles(EventSO& event, std::span<const EventDataTime> times);
     void OnUpdate();
+    std::vector<EventDataTime> RunningCountdowns() const;
     void OnClickEventButton() const;
     void OnClose() const;
     void OnUpdateEventData(Ref<EventSO> event) const;
 
     // Towards the next tick.
     float _time = 0.0f;
+    // As the last tick saved them.
+    std::vector<EventDataTime> _countdowns;
 };

@@ -48,12 +48,11 @@ void Read(const platform::ConfigValue& value, float& target) { target = Narrow<f
 void Read(const platform::ConfigValue& value, int& target) { target = Narrow<int>(value.AsInteger(), value); }
 void Read(const platform::ConfigValue& value, bool& target) { target = value.AsBool(); }
 
-float ReadInterstitialCount(const platform::ConfigValue& value) {
-    float count = 0.0f;
+// Stored before the second name is read, so that a bad second name keeps the first one's value.
+void ReadInterstitialCount(const platform::ConfigValue& value, float& count) {
     Read(value, count);
     const platform::ConfigValue onFocus = platform::RemoteConfig().Value(kCountOnFocusKey);
     if (onFocus.Source == platform::ConfigSource::Remote) Read(onFocus, count);
-    return count;
 }
 
 std::string TextOf(std::optional<platform::Instant> time) { return time ? platform::ToIso8601(*time) : "never"; }
@@ -147,7 +146,7 @@ void FirebaseRemoteConfigManager::UpdateConfigValues() {
         for (const RemoteKey& key : RemoteKeys()) {
             const platform::ConfigValue value = platform::RemoteConfig().Value(key.Name);
             if (key.Name == "InterstitialCount") {
-                Values().InterstitialCount = ReadInterstitialCount(value);
+                ReadInterstitialCount(value, Values().InterstitialCount);
             } else {
                 std::visit([&value](auto field) { Read(value, Values().*field); }, key.Field);
             }
