@@ -20,7 +20,7 @@ SCRIPTS = {
         "Turn it with a second finger, or the mouse wheel.",
         "Pinch or scroll to zoom.",
         "Double-tap an item to open its settings.",
-        "Drop a weapon on a character's hand to arm it.",
+        "Pick up a weapon in the room, then let go of it at a character's hand.",
         "With the lightning tool, tap T N T to blow it up.",
     ]),
     "russian": ("ru", [
@@ -29,7 +29,7 @@ SCRIPTS = {
         "Вращайте его вторым пальцем или колесом мыши.",
         "Меняйте масштаб двумя пальцами или колесом.",
         "Нажмите на предмет дважды, чтобы открыть настройки.",
-        "Отпустите оружие у руки персонажа, и он его возьмёт.",
+        "Возьмите оружие в комнате и отпустите его у руки персонажа.",
         "Выберите молнию и нажмите на динамит, чтобы взорвать его.",
     ]),
     "indonesian": ("id", [
@@ -38,7 +38,7 @@ SCRIPTS = {
         "Putar dengan jari kedua atau roda tetikus.",
         "Cubit atau gulir untuk memperbesar.",
         "Ketuk benda dua kali untuk membuka pengaturannya.",
-        "Lepaskan senjata di tangan karakter, dan ia memegangnya.",
+        "Ambil senjata di ruangan, lalu lepaskan di tangan karakter.",
         "Pilih alat petir, lalu ketuk T N T untuk meledakkannya.",
     ]),
     "hindi": ("hi", [
@@ -47,7 +47,7 @@ SCRIPTS = {
         "दूसरी उंगली या माउस व्हील से घुमाएँ।",
         "दो उंगलियों या व्हील से ज़ूम करें।",
         "सेटिंग खोलने के लिए चीज़ पर दो बार टैप करें।",
-        "हथियार को किरदार के हाथ पर छोड़ें, वह उसे पकड़ लेगा।",
+        "कमरे में पड़ा हथियार उठाएँ, फिर किरदार के हाथ पर छोड़ें।",
         "बिजली वाला टूल चुनें, फिर टी एन टी पर टैप करके उड़ाएँ।",
     ]),
     "spanish": ("es", [
@@ -56,7 +56,7 @@ SCRIPTS = {
         "Gíralo con otro dedo o con la rueda del ratón.",
         "Pellizca o usa la rueda para acercar.",
         "Toca dos veces un objeto para abrir sus ajustes.",
-        "Suelta un arma en la mano de un personaje y la tomará.",
+        "Toma un arma de la sala y suéltala en la mano de un personaje.",
         "Elige el rayo y toca el T N T para hacerlo estallar.",
     ]),
     "turkish": ("tr", [
@@ -65,7 +65,7 @@ SCRIPTS = {
         "İkinci parmakla veya fare tekerleğiyle döndür.",
         "İki parmakla veya tekerlekle yakınlaştır.",
         "Ayarlarını açmak için eşyaya iki kez dokun.",
-        "Silahı bir karakterin eline bırak, onu alsın.",
+        "Odadan bir silah al, sonra onu bir karakterin eline bırak.",
         "Şimşek aracını seç, sonra patlatmak için T N T'ye dokun.",
     ]),
 }

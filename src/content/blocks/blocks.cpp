@@ -123,7 +123,8 @@ constexpr BlockKind kBlocks[] = {
     {"Steel", "blocks/steel", {Materials::kSteel}, "Steel", BuildGridBlock},
     {"Obsidian", "blocks/obsidian", {Materials::kObsidian}, "Obsidian", BuildGridBlock<Obsidian>},
     {"TNT", "blocks/tnt", {Materials::kTnt}, "", BuildTnt},
-    {"Door", "blocks/door_open", {Materials::kTimber}, "Planks", BuildDoor, {1.0f, 2.0f}},
+    // It arrives closed, and its button shows it so.
+    {"Door", "blocks/door_closed", {Materials::kTimber}, "Planks", BuildDoor, {1.0f, 2.0f}},
     {"Wood Box", "furniture/wood_box", {Materials::kPlanks, 0.8f}, "Planks", BuildLooseBlock},
     {"Cart",
      "furniture/cart",

@@ -1,9 +1,11 @@
 #include "content/room/room.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/ui.h"
 #include "game/effects/pieces/pieces_controller.h"
 #include "game/entities/blocks/block.h"
 #include "game/entities/parameters/entity_parameters.h"
+#include "game/interaction/inventory/item_button.h"
 #include "game/interaction/tools/grabbed.h"
 #include "support/game/entity_checks.h"
 #include "support/game/game_test.h"
@@ -61,6 +63,19 @@ TEST_F(BlocksTest, EveryBlockSurvivesADropAndBreaksByForceGlassFirstAndSteelLast
     for (const auto& [name, count] : slams) {
         EXPECT_TRUE(name == "Glass" || count > slams["Glass"]) << name << " " << count;
         EXPECT_TRUE(name == "Steel" || count < slams["Steel"]) << name << " " << count;
+    }
+}
+
+TEST_F(BlocksTest, EveryBlocksButtonShowsTheLookItArrivesWith) {
+    float x = -27.0f;
+    for (const auto& [name, type] : Play().Library()) {
+        // The cart's icon is a picture of its own, with the wheels that are separate sprites in the room.
+        if (type != ItemType::Block || name == "Cart") continue;
+        SCOPED_TRACE(name);
+        const Ref<engine::Sprite> icon = Play().ShowItemButton(name).Get<ItemButton>()->Icon->Sprite;
+        const SceneObject& item = Play().Spawn(name, {x += 4.0f, 0.0f});
+        Play().Frames(2);
+        EXPECT_EQ(item.Get<engine::SpriteRenderer>()->Sprite, icon);
     }
 }
 
