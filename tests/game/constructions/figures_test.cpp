@@ -79,6 +79,19 @@ TEST_F(Figures, ARootWithoutNeighborsLeavesTheOthersLoose) {
     EXPECT_THAT(Existing(row), testing::ElementsAre(row[2]));
 }
 
+// A bomb that roots a figure hands it on to the first block welded under it, unless that one is going too.
+TEST_F(Figures, ARootThatGoesAfterItsFirstBlockLeavesTheRestAsOneFigure) {
+    const BlockList square = BuildPlan({"##", "T#"});
+    PressFreeze(square[0]);
+    ASSERT_EQ(RootOfFigure(square), square[0]);
+    Delete(FigureOf(*square[0])[1]);
+    Delete(square[0]);
+    Play().Frames(3);
+    const BlockList rest = Existing(square);
+    ASSERT_EQ(rest.size(), 2u);
+    EXPECT_TRUE(RootOfFigure(rest));
+}
+
 TEST_F(Figures, TheSnapKeyPinsTheGrabbedBlockUntilItIsPressedAgain) {
     const Ref<BlockView> box = PutBlock("Wood Box", Cell(0, 3) + 0.3f, 50.0f);
     box->Object().Add<engine::TargetJoint>().SetEnabled(false);

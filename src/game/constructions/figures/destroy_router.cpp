@@ -14,10 +14,12 @@
 
 namespace {
 
-// The first of the candidates that is among the blocks, and is not about to go itself.
+// The first of the candidates that is among the blocks, and is not about to go itself: one deleted earlier in the frame
+// is still there, and a weld around it would leave the others loose.
 Ref<BlockView> FindHeir(const BlockView& root, const BlockList& candidates, const BlockList& blocks) {
     const auto found = std::ranges::find_if(candidates, [&](Ref<BlockView> block) {
-        return block.Get() != &root && !block->IsDead() && Holds(blocks, block);
+        const bool isGoing = block->IsDead() || block->Object().IsMarkedForDestruction();
+        return block.Get() != &root && !isGoing && Holds(blocks, block);
     });
     return found == candidates.end() ? nullptr : *found;
 }
