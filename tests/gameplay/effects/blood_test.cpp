@@ -2,12 +2,14 @@
 
 #include "content/effects/sounds.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/text.h"
 #include "engine/particles/particle_system.h"
 #include "game/characters/flesh/organ.h"
 #include "game/constructions/blocks/block_view.h"
 #include "game/effects/blood/blood_controller.h"
 #include "game/effects/blood/blood_particle.h"
 #include "game/effects/blood/bone_effect.h"
+#include "game/effects/sound/sound_emitter.h"
 #include "game/effects/sound/sound_manager.h"
 #include "game/entities/room/border_views.h"
 #include "game/interaction/tools/grabbed.h"
@@ -133,6 +135,29 @@ TEST_F(BloodTest, AHardHitBruisesAndFlashesTheBoneForAMoment) {
         EXPECT_EQ(limb->bone->bone->Color.a, 0.0f) << limb->Name();
         EXPECT_EQ(limb->Get<engine::SpriteRenderer>()->Color, skin) << limb->Name();
     }
+}
+
+TEST_F(BloodTest, ALandingIsShownOnceForTheWholeCharacter) {
+    const Figure figure = Stand(0.0f);
+    Slam(figure.Position(), 0.2f);
+
+    int stains = 0;
+    int bruises = 0;
+    for (const char* name : kLimbNames) {
+        const Ref<Flesh> limb = figure.Limb(name);
+        ASSERT_TRUE(limb) << name;
+        for (const auto& decal : limb->GetAllInChildren<BloodDecal>()) {
+            ++(decal->Name().starts_with("Bruise") ? bruises : stains);
+            // The one that is shown carries the speed of the blow.
+            EXPECT_GT(limb->bone->bone->Color.a, 0.0f) << name;
+        }
+    }
+    EXPECT_EQ(stains, 1);
+    EXPECT_EQ(bruises, 1);
+    const auto sounds = engine::FindAll<Game::Audio::SoundEmitter>();
+    EXPECT_EQ(std::ranges::count_if(sounds,
+                                    [](const auto& emitter) { return engine::Contains(emitter->Name(), "flesh_hit"); }),
+              1);
 }
 
 TEST_F(BloodTest, TheSoundsOfTheHeldCharacterStayOutOfTheCrowd) {
