@@ -9,6 +9,7 @@
 #include "game/effects/blood/blood_controller.h"
 #include "game/effects/blood/blood_particle.h"
 #include "game/effects/blood/bone_effect.h"
+#include "game/effects/pool/particle_controller.h"
 #include "game/effects/sound/sound_emitter.h"
 #include "game/effects/sound/sound_manager.h"
 #include "game/entities/room/border_views.h"
@@ -54,6 +55,15 @@ TEST_F(BloodTest, EachStainIsDrawnInTheMaskOfWhatItLandedOn) {
         const Vec2 tile = stain->Object().LocalPosition();
         EXPECT_EQ(tile, Vec2(std::round(tile.x), 0.0f));
     }
+}
+
+// The floor is solid far below what can be seen. Let go this deep inside it, no drop comes out, and all fall through.
+TEST_F(BloodTest, BloodThatFallsThroughTheFloorLeavesNoStainUnderIt) {
+    Play();
+    const auto spray = Resources::Require<engine::Template>("Effects/Blood Spray");
+    for (const float x : {-1.0f, 0.0f, 1.0f}) ParticleController::Instance()->Create(spray, {x, -5.9f});
+    Play().Wait(2.0f);
+    EXPECT_EQ(Count<BloodDecal>(), 0);
 }
 
 TEST_F(BloodTest, OnAWeldedFigureAStainGoesWithTheBlockThatItHit) {
