@@ -28,9 +28,6 @@ void AddController(SceneObject& root, std::string_view look) {
     controller._groundProbe.groundLayers = engine::physics::kDefaultQueryMask;
     controller._groundProbe.groundProbeDistance = kProbeDistance;
     controller._groundProbe.bodyBelowBias = kProbeBias;
-    // A collision is shown twice: for its damage, and then with its speed. A cooldown would swallow the second, which
-    // is the one that bruises and shows the bone.
-    controller._hitSoundCooldown = 0.0f;
     AddLimbs(controller, look);
 }
 

@@ -1,6 +1,7 @@
 #include "content/effects/bursts.h"
 
 #include "content/characters/characters.h"
+#include "content/interaction/interaction.h"
 #include "engine/physics/queries.h"
 #include "engine/render/material.h"
 #include "game/effects/pool/particle_dust.h"
@@ -71,8 +72,11 @@ void DefinePooledBurst(std::string_view path, int poolSize, std::vector<Burst> b
     });
 }
 
+// The camera's fence lies inside the floor and the walls, where a drop or a chip that falls through them would stop on
+// it and be seen.
 engine::LayerMask ParticleSurfaces() {
-    return engine::physics::kDefaultQueryMask & ~engine::LayerMask::Named({kCharacterLayer, kBloomLayer});
+    return engine::physics::kDefaultQueryMask &
+           ~engine::LayerMask::Named({kCharacterLayer, kBloomLayer, kCameraFenceLayer});
 }
 
 }  // namespace content

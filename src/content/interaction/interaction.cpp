@@ -24,7 +24,6 @@
 namespace content {
 namespace {
 
-constexpr std::string_view kFenceLayer = "Camera Fence";
 // The fence runs inside the borders. Only the camera's probe may meet it: a body that the walls push back into the room
 // passes through it.
 constexpr float kFenceDepth = 2.0f;
@@ -40,8 +39,8 @@ T& AddController(SceneObject& parent) {
 // The walls share their layer with the blocks, so the camera is stopped by a line of its own.
 void AddCameraFence() {
     const auto [low, high] = kRoom.Grown(kFenceDepth);
-    SceneObject& fence = engine::CreateObject(std::string(kFenceLayer));
-    const engine::Layer layer = engine::Layers::Named(kFenceLayer);
+    SceneObject& fence = engine::CreateObject(std::string(kCameraFenceLayer));
+    const engine::Layer layer = engine::Layers::Named(kCameraFenceLayer);
     fence.SetLayer(layer);
     for (engine::Layer other = 0; other < engine::Layers::kCount; ++other) {
         engine::physics::IgnoreLayerCollision(layer, other);
@@ -58,7 +57,7 @@ void AddCamera(PhysicalEntityControls& grab) {
 
     auto& clamp = object.Add<CameraPointCollisionClamp2D>();
     clamp._targetCamera = camera;
-    clamp._collisionMask = engine::LayerMask::Named({kFenceLayer});
+    clamp._collisionMask = engine::LayerMask::Named({kCameraFenceLayer});
     clamp._probeRadius = kFenceDepth + kCameraClearance;
     clamp._slideAlongSurfaces = true;
     AddCameraFence();
@@ -67,7 +66,7 @@ void AddCamera(PhysicalEntityControls& grab) {
 }  // namespace
 
 engine::LayerMask PickableLayers() {
-    return engine::physics::kDefaultQueryMask & ~engine::LayerMask::Named({kFenceLayer});
+    return engine::physics::kDefaultQueryMask & ~engine::LayerMask::Named({kCameraFenceLayer});
 }
 
 void AddInteraction() {

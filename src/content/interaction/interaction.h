@@ -1,8 +1,13 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/layers.h"
 
 namespace content {
+
+// Stops the camera, and nothing else: no body, finger or particle meets it.
+inline constexpr std::string_view kCameraFenceLayer = "Camera Fence";
 
 // The main camera, and the controllers behind touch, the tools and spawning.
 void AddInteraction();

@@ -2,12 +2,15 @@
 
 #include "content/effects/sounds.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/text.h"
 #include "engine/particles/particle_system.h"
 #include "game/characters/flesh/organ.h"
 #include "game/constructions/blocks/block_view.h"
 #include "game/effects/blood/blood_controller.h"
 #include "game/effects/blood/blood_particle.h"
 #include "game/effects/blood/bone_effect.h"
+#include "game/effects/pool/particle_controller.h"
+#include "game/effects/sound/sound_emitter.h"
 #include "game/effects/sound/sound_manager.h"
 #include "game/entities/room/border_views.h"
 #include "game/interaction/tools/grabbed.h"
@@ -52,6 +55,15 @@ TEST_F(BloodTest, EachStainIsDrawnInTheMaskOfWhatItLandedOn) {
         const Vec2 tile = stain->Object().LocalPosition();
         EXPECT_EQ(tile, Vec2(std::round(tile.x), 0.0f));
     }
+}
+
+// The floor is solid far below what can be seen. Let go this deep inside it, no drop comes out, and all fall through.
+TEST_F(BloodTest, BloodThatFallsThroughTheFloorLeavesNoStainUnderIt) {
+    Play();
+    const auto spray = Resources::Require<engine::Template>("Effects/Blood Spray");
+    for (const float x : {-1.0f, 0.0f, 1.0f}) ParticleController::Instance()->Create(spray, {x, -5.9f});
+    Play().Wait(2.0f);
+    EXPECT_EQ(Count<BloodDecal>(), 0);
 }
 
 TEST_F(BloodTest, OnAWeldedFigureAStainGoesWithTheBlockThatItHit) {
@@ -133,6 +145,29 @@ TEST_F(BloodTest, AHardHitBruisesAndFlashesTheBoneForAMoment) {
         EXPECT_EQ(limb->bone->bone->Color.a, 0.0f) << limb->Name();
         EXPECT_EQ(limb->Get<engine::SpriteRenderer>()->Color, skin) << limb->Name();
     }
+}
+
+TEST_F(BloodTest, ALandingIsShownOnceForTheWholeCharacter) {
+    const Figure figure = Stand(0.0f);
+    Slam(figure.Position(), 0.2f);
+
+    int stains = 0;
+    int bruises = 0;
+    for (const char* name : kLimbNames) {
+        const Ref<Flesh> limb = figure.Limb(name);
+        ASSERT_TRUE(limb) << name;
+        for (const auto& decal : limb->GetAllInChildren<BloodDecal>()) {
+            ++(decal->Name().starts_with("Bruise") ? bruises : stains);
+            // The one that is shown carries the speed of the blow.
+            EXPECT_GT(limb->bone->bone->Color.a, 0.0f) << name;
+        }
+    }
+    EXPECT_EQ(stains, 1);
+    EXPECT_EQ(bruises, 1);
+    const auto sounds = engine::FindAll<Game::Audio::SoundEmitter>();
+    EXPECT_EQ(std::ranges::count_if(sounds,
+                                    [](const auto& emitter) { return engine::Contains(emitter->Name(), "flesh_hit"); }),
+              1);
 }
 
 TEST_F(BloodTest, TheSoundsOfTheHeldCharacterStayOutOfTheCrowd) {

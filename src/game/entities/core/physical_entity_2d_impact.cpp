@@ -83,10 +83,12 @@ bool PhysicalEntity2D::DealImpact(const engine::Contact& c, float multiplier, Re
     const float amount = ComputeImpactDamage(speed) * multiplier;
     if (!ReachesMinDamage(*Material, amount)) return false;
 
+    // The hit is shown before its damage raises the damage event, whose own effect carries only the speed that the
+    // body kept: a character shows one hit in a moment, and it must be this one, with the speed of the blow.
     const engine::ContactPoint& point = c.Points[0];
-    Health->ApplyDamage({amount, point.Position, c.RelativeVelocity, DamageCause::kImpact, instigator});
     PlayHitFX(Material->hitParticlesInHitPoint ? point.Position : Position(),
               ImpactAngle(c.RelativeVelocity, point.Normal), speed, c.OtherCollider);
+    Health->ApplyDamage({amount, point.Position, c.RelativeVelocity, DamageCause::kImpact, instigator});
     return true;
 }
 
