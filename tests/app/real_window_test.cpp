@@ -587,9 +587,10 @@ TEST_F(RealWindow, AHeldGunShowsQuickButtonsThatTheKeyPresses) {
 
     Mouse(To(lying) + "mousedown 1 sleep 0.2" + To((lying + inAir) / 2.0f) + To(inAir));
     EXPECT_TRUE(Changes(quickButton, noButton)) << "the quick buttons appear while the gun is held";
-    EXPECT_EQ(flames(Take(inAir, 80)), 0);
+    // The recorder's red marks may lie in the square at this size.
+    const auto unfired = flames(Take(inAir, 80));
     Mouse("key u");
-    EXPECT_TRUE(Eventually([&] { return flames(Take(inAir, 80)) > 20; })) << "U fires the gun";
+    EXPECT_TRUE(Eventually([&] { return flames(Take(inAir, 80)) > unfired + 20; })) << "U fires the gun";
     Mouse("mouseup 1");
     EXPECT_TRUE(Eventually([&] { return Difference(Take(quickButton, 20), noButton) < 0.05f; }))
         << "the quick buttons go with the hold";
