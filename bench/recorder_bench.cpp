@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::size_t kEntityCount = 100;
 constexpr float kMinute = 60.0f;
+// The recorder's track is as wide as the screen lets it be: this one holds a minute.
+constexpr int kScreenWidthForAMinute = 6800;
 constexpr float kHopSpeed = 3.0f;
 constexpr float kHopInterval = 0.5f;
 constexpr double kMostMegabytes = 30.0;
@@ -46,7 +48,9 @@ double MsPerFrame(const playtest::FrameStats& stats) { return stats.FrameMs / st
 void RecordAndReplayAMinute(benchmark::State& state) {
     const bool isRestless = state.range(1) != 0;
     while (state.KeepRunning()) {
-        playtest::Driver game;
+        playtest::DriverOptions options;
+        options.Game.Width = kScreenWidthForAMinute;
+        playtest::Driver game(options);
         FillRoom(game, static_cast<int>(state.range(0)));
         const playtest::FrameStats ordinary = Measure(game, kMinute, isRestless);
         game.TapUi("Play Button");

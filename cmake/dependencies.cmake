@@ -10,7 +10,7 @@ find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
-pkg_check_modules(Graphics REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf glesv2)
+pkg_check_modules(Graphics REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf glesv2 x11)
 pkg_check_modules(Sound REQUIRED IMPORTED_TARGET openal sndfile)
 pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET libcurl libnotify)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)

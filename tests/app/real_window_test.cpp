@@ -40,7 +40,8 @@ struct Picture {
     std::vector<Colour> Pixels;
 
     Colour At(int dx, int dy) const {
-        return Pixels[static_cast<std::size_t>((HalfHeight - dy) * 2 * HalfWidth + dx + HalfWidth)];
+        const int index = (HalfHeight - dy) * 2 * HalfWidth + dx + HalfWidth;
+        return Pixels[static_cast<std::size_t>(index)];
     }
     bool Holds(int dx, int dy) const {
         return dx >= -HalfWidth && dx < HalfWidth && dy > -HalfHeight && dy <= HalfHeight;
@@ -122,6 +123,11 @@ std::optional<Span> WarmAlong(const Picture& now, bool isColumn = false) {
 // it runs the same room at the same size, and is shown the same moves where the layout depends on them.
 class RealWindow : public GameTest {
 protected:
+    RealWindow() : RealWindow(glm::ivec2(kWidth, kHeight)) {}
+    explicit RealWindow(glm::ivec2 display)
+        : _server(
+              fmt::format("Xvfb -displayfd 3 3>display -noreset -fbdir . -screen 0 {}x{}x24", display.x, display.y)) {}
+
     void SetUp() override {
         options.Game.Width = kWidth;
         options.Game.Height = kHeight;
@@ -140,6 +146,20 @@ protected:
         ASSERT_TRUE(Eventually([this] { return engine::Contains(StoredPreferences(), "IsEducationShown\\\":true"); }))
             << game->Output();
         std::this_thread::sleep_for(2s);
+        FindWindow();
+    }
+
+    // Where the window's top left corner lies on the display, which it covers unless the display is larger.
+    void FindWindow() {
+        Process search(_display + " xdotool search --onlyvisible --name '^Quorb Vintle$' getwindowgeometry --shell");
+        ASSERT_EQ(search.Wait(), 0) << search.Output();
+        const std::string geometry = search.Output();
+        const auto number = [&](std::string_view key) {
+            const std::size_t at = geometry.find(key);
+            return at == std::string::npos ? -1 : std::stoi(geometry.substr(at + key.size()));
+        };
+        _corner = {number("\nX="), number("\nY=")};
+        ASSERT_TRUE(_corner.x >= 0 && _corner.y >= 0) << geometry;
     }
 
     std::string StoredPreferences() const {
@@ -162,20 +182,23 @@ protected:
         ASSERT_EQ(Process(_display + " xdotool " + commands).Wait(), 0) << commands;
     }
 
-    static std::string To(Vec2 pixel) {
-        return fmt::format(" mousemove {} {} sleep 0.2 ", static_cast<int>(pixel.x),
-                           kHeight - static_cast<int>(pixel.y));
+    // The point of the display under a pixel of the window, which counts from its bottom left corner.
+    glm::ivec2 OnTheDisplay(Vec2 pixel) const {
+        return _corner + glm::ivec2(static_cast<int>(pixel.x), kHeight - static_cast<int>(pixel.y));
     }
 
-    static std::string Click(Vec2 pixel) { return To(pixel) + "click 1 sleep 0.3 "; }
+    std::string To(Vec2 pixel) const { return Jump(pixel) + "sleep 0.2 "; }
+
+    std::string Click(Vec2 pixel) const { return To(pixel) + "click 1 sleep 0.3 "; }
 
     // Straight there, without waiting.
-    static std::string Jump(Vec2 pixel) {
-        return fmt::format(" mousemove {} {} ", static_cast<int>(pixel.x), kHeight - static_cast<int>(pixel.y));
+    std::string Jump(Vec2 pixel) const {
+        const glm::ivec2 point = OnTheDisplay(pixel);
+        return fmt::format(" mousemove {} {} ", point.x, point.y);
     }
 
     // Presses on an inventory button and moves out into the room, with the button still down.
-    static std::string DragOut(Vec2 button, Vec2 to) {
+    std::string DragOut(Vec2 button, Vec2 to) const {
         return To(button - Vec2(0, 1)) + "mousedown 1" + To(button + Vec2(80, 0)) + To(to);
     }
 
@@ -189,8 +212,9 @@ protected:
         const std::size_t pixels = ntohl(header[0]) + ntohl(header[19]) * 12;
         const std::size_t bytesPerLine = ntohl(header[12]);
         Picture picture{center, halfWidth, halfHeight, {}};
-        const int left = static_cast<int>(center.x) - halfWidth;
-        const int top = kHeight - static_cast<int>(center.y) - halfHeight;
+        const glm::ivec2 middle = OnTheDisplay(center);
+        const int left = middle.x - halfWidth;
+        const int top = middle.y - halfHeight;
         for (int y = top; y < top + 2 * halfHeight; ++y) {
             for (int x = left; x < left + 2 * halfWidth; ++x) {
                 const auto* pixel =
@@ -299,8 +323,9 @@ protected:
     }
 
 private:
-    Process _server{fmt::format("Xvfb -displayfd 3 3>display -noreset -fbdir . -screen 0 {}x{}x24", kWidth, kHeight)};
+    Process _server;
     std::string _display;
+    glm::ivec2 _corner{};
 
 protected:
     std::optional<Process> game;
@@ -351,7 +376,7 @@ TEST_F(RealWindow, AMouseSpawnsCarriesThrowsAndDeletes) {
     std::string fling;
     for (int step = 1; step <= 8; ++step) {
         const Vec2 at = engine::Lerp(inAir, thrownTo, static_cast<float>(step) / 8.0f);
-        fling += fmt::format(" mousemove {} {} sleep 0.03 ", static_cast<int>(at.x), kHeight - static_cast<int>(at.y));
+        fling += Jump(at) + "sleep 0.03 ";
     }
     Mouse(fling + "mouseup 1");
     std::optional<Span> landed;
@@ -562,12 +587,38 @@ TEST_F(RealWindow, AHeldGunShowsQuickButtonsThatTheKeyPresses) {
 
     Mouse(To(lying) + "mousedown 1 sleep 0.2" + To((lying + inAir) / 2.0f) + To(inAir));
     EXPECT_TRUE(Changes(quickButton, noButton)) << "the quick buttons appear while the gun is held";
-    EXPECT_EQ(flames(Take(inAir, 80)), 0);
+    // The recorder's red marks may lie in the square at this size.
+    const auto unfired = flames(Take(inAir, 80));
     Mouse("key u");
-    EXPECT_TRUE(Eventually([&] { return flames(Take(inAir, 80)) > 20; })) << "U fires the gun";
+    EXPECT_TRUE(Eventually([&] { return flames(Take(inAir, 80)) > unfired + 20; })) << "U fires the gun";
     Mouse("mouseup 1");
     EXPECT_TRUE(Eventually([&] { return Difference(Take(quickButton, 20), noButton) < 0.05f; }))
         << "the quick buttons go with the hold";
+
+    Quit();
+}
+
+// Without a window manager nobody makes the window cover the display when it asks to: it keeps its size, and the
+// picture has to keep fitting it.
+class RealWindowOnALargerDisplay : public RealWindow {
+protected:
+    RealWindowOnALargerDisplay() : RealWindow(glm::ivec2(1280, 800)) {}
+};
+
+TEST_F(RealWindowOnALargerDisplay, FullScreenKeepsThePictureWholeWhereTheWindowKeepsItsSize) {
+    CloseTutorial();
+    const Vec2 broom = CenterOf(Play().FindUi("Clear Button"));
+    const Vec2 onFloor = Play().PixelOf({-3.0f, -3.5f});
+    const Picture emptyFloorThere = Take(onFloor, 60, 8);
+    Mouse(Click(ShowItem("Wood Box", "Blocks Tab Button")) + Click(onFloor));
+    ASSERT_TRUE(Eventually([&] { return ThingAlong(AtRest(onFloor, 60, 8), emptyFloorThere).has_value(); }));
+    const Picture windowed = AtRest(broom, 24);
+
+    // The broom sits in the top right corner, the first thing to be cut off by a picture drawn for the display.
+    Mouse(To(Play().PixelOf({0.0f, 2.0f})) + "key F11 sleep 1" + Click(broom));
+    EXPECT_TRUE(Eventually([&] { return Difference(AtRest(onFloor, 60, 8), emptyFloorThere) < 0.02f; }))
+        << "the broom is still where it was drawn, and clears the room";
+    EXPECT_LT(Difference(AtRest(broom, 24), windowed), 0.05f) << "and it is drawn whole";
 
     Quit();
 }

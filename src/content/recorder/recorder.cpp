@@ -6,7 +6,6 @@
 #include "game/interaction/recorder/panel/animation_grabber.h"
 #include "game/interaction/recorder/panel/copy_rect_transform.h"
 #include "game/interaction/recorder/panel/recorder_timeline.h"
-#include "game/interaction/recorder/panel/track_scroller.h"
 
 //     +------------------------------------------+
 //     | :: status                                |
@@ -19,8 +18,8 @@ namespace {
 constexpr const char* kPanelPath = "Interface/Recorder";
 constexpr const char* kSegmentPath = "Interface/Time Segment";
 
-constexpr float kLongestRecordingSeconds = 60.0f;
 constexpr float kSecond = TimelineSlider::kUnitsPerSecond;
+constexpr float kLongestRecording = RecorderLooks::kLongestRecordingSeconds * kSecond;
 
 constexpr float kInset = 10.0f;
 constexpr float kHeaderHeight = 34.0f;
@@ -71,9 +70,9 @@ void AddPlayButton(SceneObject& parent, std::string name, const kit::Spot& spot,
 void AddHeader(SceneObject& panel, RecorderLooks& looks) {
     kit::AddIcon(panel, "Recorder Handle", "recorder/drag_handle", {ui::kTopLeft, {kInset, -5.0f}, Vec2(28.0f)})
         .BlocksPointers = true;
-    const Vec2 size{screen::kRecorder.Size.x - kHeaderHeight - 2.0f * kInset, kHeaderHeight};
-    looks.Status =
-        kit::AddLabel(panel, "Recorder Status", "", {ui::kTopRight, {-kInset, -2.0f}, size}, 20.0f, ui::kMiddleLeft);
+    looks.Status = kit::AddLabel(panel, "Recorder Status", "", {ui::kTopRight, {-kInset, -2.0f}, {0.0f, kHeaderHeight}},
+                                 20.0f, ui::kMiddleLeft);
+    kit::StretchAcross(looks.Status->Box(), kHeaderHeight + kInset, kInset);
 }
 
 TimelineSlider& AddPlayhead(SceneObject& track) {
@@ -81,11 +80,11 @@ TimelineSlider& AddPlayhead(SceneObject& track) {
     ui::Box& box = kit::AddIcon(track, "Playhead", "recorder/playhead", {ui::kMiddleLeft, {}, size}).Box();
     box.SetPivot(ui::kCenter);
     // A finger anywhere in the track's window takes the playhead.
-    const kit::Spot reach = kit::Sized({2.0f * screen::kRecorder.Size.x, kTrackHeight});
-    kit::AddBox(box.Object(), "Reach", reach).Add<ui::Image>().Color = engine::kClear;
-
     auto& playhead = box.Object().Add<TimelineSlider>();
     playhead._panel = track.Get<ui::Box>();
+    const float longestTrack = playhead._minX + kLongestRecording + playhead._maxOffset;
+    kit::AddBox(box.Object(), "Reach", kit::Sized({2.0f * longestTrack, kTrackHeight})).Add<ui::Image>().Color =
+        engine::kClear;
     box.AnchoredPosition.x = playhead._minX;
     return playhead;
 }
@@ -95,7 +94,7 @@ void AddRuler(SceneObject& track, float start, RecorderLooks& looks) {
     auto& bed = AddBar(track, "Ruler Bed", strip, kStripBed).Object().Add<CopyRectTransform>();
 
     // It slides into view instead of growing, since a change of size would lay out the whole interface in every frame.
-    const Vec2 fullSize{kLongestRecordingSeconds * kSecond, kStripHeight};
+    const Vec2 fullSize{kLongestRecording, kStripHeight};
     SceneObject& range = kit::AddBox(track, "Recorded Range", {strip.Anchor, strip.Position, fullSize});
     range.Add<ui::Clip>();
     looks.RecordedRange = AddBar(range, "Bar", {ui::kBottomLeft, {}, fullSize}, theme::kAmber).Box();
@@ -108,22 +107,22 @@ void AddRuler(SceneObject& track, float start, RecorderLooks& looks) {
 }
 
 void AddTrack(SceneObject& panel, RecorderLooks& looks) {
-    const kit::Spot spot{
-        ui::kTop, {0.0f, -kHeaderHeight - 2.0f}, {screen::kRecorder.Size.x - 2.0f * kInset, kTrackHeight}};
-    SceneObject& well = kit::AddPanel(panel, "Track Well", spot, theme::kWell).Object();
+    SceneObject& well = kit::AddPanel(panel, "Track Well",
+                                      {ui::kTop, {0.0f, -kHeaderHeight - 2.0f}, {0.0f, kTrackHeight}}, theme::kWell)
+                            .Object();
+    kit::StretchAcross(*well.Get<ui::Box>(), kInset, kInset);
     SceneObject& window = kit::AddBox(well, "Track Window", kit::Fill({3.0f, 3.0f}));
     window.Add<ui::Clip>();
     looks.EmptyHint = kit::AddLabel(window, "Hint", "Record what happens, then rewind it", kit::Fill({64.0f, kInset}),
                                     theme::kSmallText, ui::kMiddleLeft);
     looks.EmptyHint->Color = theme::kQuietText;
 
+    // As wide as the window: the panel's width sets how long a recording can be.
     SceneObject& track = kit::AddBox(window, "Track", {ui::kMiddleLeft, {}, {0.0f, kTrackHeight}});
+    kit::StretchAcross(*track.Get<ui::Box>());
     SceneObject& ruler = kit::AddBox(track, "Ruler");
     TimelineSlider& playhead = AddPlayhead(track);
-    playhead._panel->SetSize(ui::kHorizontal,
-                             playhead._minX + kLongestRecordingSeconds * kSecond + playhead._maxOffset);
     AddRuler(ruler, playhead._minX, looks);
-    window.Add<TrackScroller>().Playhead = playhead;
     looks.Timeline->_timelineSlider = playhead;
 }
 

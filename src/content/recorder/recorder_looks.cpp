@@ -42,14 +42,6 @@ void Dress(const ui::Button& button, const ButtonLook& look) {
     button.Face->GetInChildren<ui::Label>()->SetText(look.caption);
 }
 
-// Beside the event carousel and clear of the banner, or below the carousel on a screen too narrow for both.
-Vec2 HomeOnScreen(float width) {
-    const float carouselRight = (width + screen::kEventCarousel.Size.x) / 2.0f;
-    const float panelLeft = width + screen::kRecorder.Position.x - screen::kRecorder.Size.x;
-    const float drop = panelLeft < carouselRight ? screen::kEventCarousel.Size.y + theme::kGap : BannerHeight();
-    return screen::kRecorder.Position + engine::kDown * drop;
-}
-
 }  // namespace
 
 void RecorderLooks::OnLateFrame() {
@@ -85,11 +77,23 @@ void RecorderLooks::ShowPhase(Phase phase) {
 
 void RecorderLooks::FitToScreen() {
     const Vec2 size = Box().ParentBox()->Size();
-    const Vec2 home = HomeOnScreen(size.x);
-    if (std::exchange(_screenSize, size) == size && _home == home) return;
+    const Vec2 home = screen::RecorderHome(size.x).Position;
+    const float width = FittingWidth(size.x);
+    if (std::exchange(_screenSize, size) == size && _home == home && Box().Width() == width) return;
     if (!_home || _home == Box().AnchoredPosition) Box().AnchoredPosition = home;
     _home = home;
+    Box().SetSize(ui::kHorizontal, width);
     Grabber->ClampToParent();
+}
+
+float RecorderLooks::FittingWidth(float screenWidth) const {
+    const TimelineSlider& playhead = *Timeline->_timelineSlider;
+    const float besideTrack = Box().Width() - playhead._panel->Width();
+    const auto holding = [&](float seconds) {
+        return besideTrack + playhead._minX + seconds * TimelineSlider::kUnitsPerSecond + playhead._maxOffset;
+    };
+    const float width = std::max(screen::RecorderHome(screenWidth).Size.x, holding(Timeline->EndTime()));
+    return std::min(width, holding(kLongestRecordingSeconds));
 }
 
 }  // namespace content

@@ -15,6 +15,9 @@ namespace content {
 // Makes the recorder's panel say what is going on, and what its buttons would do now. Its box is the whole panel.
 class RecorderLooks : public ui::Element {
 public:
+    // The panel grows no wider than its track needs for this.
+    static constexpr float kLongestRecordingSeconds = 60.0f;
+
     Ref<RecorderTimeline> Timeline;
     Ref<AnimationGrabber> Grabber;
     Ref<ui::Label> Status;
@@ -31,6 +34,8 @@ private:
     Phase CurrentPhase() const;
     void ShowPhase(Phase phase);
     void FitToScreen();
+    // As wide as the screen lets it be, but never too narrow for what has been recorded.
+    float FittingWidth(float screenWidth) const;
 
     std::optional<Phase> _shownPhase;
     std::optional<bool> _shownConnected;

@@ -16,13 +16,9 @@ constexpr float kViewportWidth = kCarouselSize.x - 2 * (kArrowSize.x + theme::kG
 constexpr float kPanelHeadingHeight = 64.0f;
 constexpr float kPanelRimWidth = 4.0f;
 
-// In a narrow window, moves the carousel off the middle, clear of the inventory and its fold button.
-class InventoryClearance : public ui::Element {
-    void OnLateFrame() override {
-        constexpr float kLeftmost = screen::kInventory.Size.x + theme::kSmallButtonSize.x + 3 * screen::kMargin;
-        const float centredLeft = (Box().ParentBox()->Width() - Box().Width()) * 0.5f;
-        Box().AnchoredPosition.x = std::max(kLeftmost - centredLeft, 0.0f);
-    }
+// Follows the screen's width and the banner.
+class CarouselPlacement : public ui::Element {
+    void OnLateFrame() override { Box().AnchoredPosition = screen::EventCarouselPosition(Box().ParentBox()->Width()); }
 };
 
 void AddPages(SceneObject& carousel, SwipeMenu& menu) {
@@ -43,7 +39,7 @@ void AddPages(SceneObject& carousel, SwipeMenu& menu) {
 
 SwipeMenu& AddCarousel() {
     SceneObject& carousel = kit::AddPanel(MainInterface(), "Event Carousel", screen::kEventCarousel).Object();
-    carousel.Add<InventoryClearance>();
+    carousel.Add<CarouselPlacement>();
     auto& menu = carousel.Add<SwipeMenu>();
     AddPages(carousel, menu);
     kit::AddPictureButton(carousel, "Previous Event Button", "actions/arrow_left",

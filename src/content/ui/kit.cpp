@@ -66,11 +66,19 @@ ui::Box& MakeBox(SceneObject& object, const Spot& spot) {
     return spot.Margins ? box.Stretch(*spot.Margins) : box.Place(spot.Anchor, spot.Position, spot.Size);
 }
 
+ui::Box& StretchAcross(ui::Box& box, float left, float right) {
+    box.SetAnchors({0.0f, box.AnchorMin().y}, {1.0f, box.AnchorMax().y});
+    box.SetPivot({0.0f, box.Pivot().y});
+    box.SetMargins(ui::kHorizontal, left, right);
+    return box;
+}
+
 ui::Canvas& MakeCanvas(SceneObject& object, int sortingOrder) {
     object.GetOrAdd<ui::Box>();
     auto& canvas = object.Add<ui::Canvas>();
     canvas.SortingOrder = sortingOrder;
     canvas.ReferenceHeight = theme::kReferenceHeight;
+    canvas.SmallestWidth = theme::kSmallestWidth;
     return canvas;
 }
 

@@ -29,6 +29,8 @@ inline Spot Sized(Vec2 size) { return {.Size = size}; }
 inline Spot Fill(ui::Insets margins = {}) { return {.Margins = margins}; }
 
 ui::Box& MakeBox(SceneObject& object, const Spot& spot);
+// Makes a placed box as wide as its parent, less the margins, keeping its height and where it sits up and down.
+ui::Box& StretchAcross(ui::Box& box, float left = 0.0f, float right = 0.0f);
 ui::Canvas& MakeCanvas(SceneObject& object, int sortingOrder = theme::kMainOrder);
 ui::Image& MakePanel(SceneObject& object, const Spot& spot, const theme::Skin& skin = theme::kPanel);
 // With pressed and armed looks. Put what it shows under its Face.

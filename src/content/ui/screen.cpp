@@ -105,6 +105,20 @@ float BannerHeight() { return LiveConfig().BannersEnabled ? platform::kStandardB
 
 void KeepBelowBanner(SceneObject& box) { box.Add<BelowBanner>(); }
 
+Vec2 screen::EventCarouselPosition(float screenWidth) {
+    const float width = kEventCarousel.Size.x;
+    const float centredLeft = (screenWidth - width) * 0.5f;
+    const float left = std::max(centredLeft, kMiddleLeft);
+    const bool meetsBanner = left + width + theme::kGap > screenWidth - platform::kStandardBannerSize.x;
+    return {left - centredLeft, kEventCarousel.Position.y - (meetsBanner ? BannerHeight() : 0.0f)};
+}
+
+kit::Spot screen::RecorderHome(float screenWidth) {
+    const float top = EventCarouselPosition(screenWidth).y - kEventCarousel.Size.y - theme::kGap;
+    const float width = std::max(kRecorder.Size.x, screenWidth - kMiddleLeft - kRightColumnWidth);
+    return {kRecorder.Anchor, {kRecorder.Position.x, top}, {width, kRecorder.Size.y}};
+}
+
 void SoundOnClick(ui::Button& button, std::string_view sound) {
     button.Clicked.Add([profile = FindSound(sound)] {
         if (const auto sounds = Game::Audio::SoundManager::Instance()) sounds->Play2D(profile);

@@ -5,8 +5,8 @@
 // The game's screen, and the one place that says what goes where on it.
 //
 //     +-----------+--------------------------------------------+
-//     |           |>     event carousel     recorder     clear |
-//     | inventory |                                        war |
+//     |           |>          event carousel              clear |
+//     | inventory | [             recorder             ]   war |
 //     |           |                                      tools |
 //     +-----------+                                          : |
 //     |                                          quick buttons |
@@ -20,9 +20,15 @@ namespace screen {
 inline constexpr float kMargin = theme::kScreenMargin;
 
 inline constexpr kit::Spot kInventory{ui::kTopLeft, {kMargin, -kMargin}, {364.0f, 536.0f}};
+// The middle of the top, between the inventory with its fold button and the column of buttons on the right.
+inline constexpr float kMiddleLeft =
+    kInventory.Position.x + kInventory.Size.x + theme::kGap + theme::kSmallButtonSize.x + kMargin;
+inline constexpr float kRightColumnWidth = theme::kButtonSize.x + 2.0f * kMargin;
+// In the middle, or as near to it as the inventory lets it: see EventCarouselPosition.
 inline constexpr kit::Spot kEventCarousel{ui::kTop, {0.0f, -kMargin}, {440.0f, 102.0f}};
-// Where it starts: the player may drag it anywhere.
-inline constexpr kit::Spot kRecorder{ui::kTopRight, {-104.0f, -kMargin}, {460.0f, 170.0f}};
+// The narrowest it is: it takes the whole middle, below the carousel. See RecorderHome.
+inline constexpr kit::Spot kRecorder{ui::kTopRight, {-kRightColumnWidth, -kMargin}, {460.0f, 170.0f}};
+static_assert(kMiddleLeft + kRecorder.Size.x + kRightColumnWidth <= theme::kSmallestWidth);
 inline constexpr kit::Spot kClearButton{ui::kTopRight, {-kMargin, -kMargin}};
 inline constexpr kit::Spot kWarButton{ui::kTopRight, {-kMargin, -96.0f}};
 inline constexpr kit::Spot kToolButton{ui::kTopRight, {-kMargin, -200.0f}};
@@ -31,6 +37,12 @@ inline constexpr kit::Spot kToolList{ui::kTopRight, {-kMargin, -280.0f}};
 inline constexpr kit::Spot kQuickButtons{ui::kBottomRight, {-2.0f * kMargin, 160.0f}};
 inline constexpr kit::Spot kVehicleSteering{ui::kBottomLeft, {2.0f * kMargin, 2.0f * kMargin}, {272.0f, 240.0f}};
 inline constexpr kit::Spot kVehicleButtons{ui::kBottomRight, {-2.0f * kMargin, 2.0f * kMargin}, {216.0f, 112.0f}};
+
+// The carousel's anchored position on a screen that wide: lower by the banner's height where it would meet the banner.
+Vec2 EventCarouselPosition(float screenWidth);
+// Where the recorder's panel starts on a screen that wide, and how wide it is there: the more room, the longer a
+// recording can be.
+kit::Spot RecorderHome(float screenWidth);
 
 }  // namespace screen
 

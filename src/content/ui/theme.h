@@ -9,6 +9,8 @@
 namespace content::theme {
 
 inline constexpr float kReferenceHeight = 900.0f;
+// A narrower screen gets smaller units and more of them up and down, since the panels across its top need this much.
+inline constexpr float kSmallestWidth = 1024.0f;
 inline constexpr float kScreenMargin = 16.0f;
 inline constexpr float kPadding = 12.0f;
 inline constexpr float kGap = 8.0f;

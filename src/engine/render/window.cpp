@@ -3,9 +3,11 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <optional>
 #include <utility>
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <fmt/core.h>
 
 #include "engine/render/formats/surface.h"
@@ -77,6 +79,17 @@ int NoteFullscreenKey(void* wantsSwitch, SDL_Event* event) {
     return 0;
 }
 
+// Without a window manager nobody makes the window cover the display when it asks to, yet SDL takes the display's size
+// for the window's. The X server knows the size that the window really has.
+std::optional<glm::ivec2> SizeOnTheXServer(SDL_Window* window) {
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return std::nullopt;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(system.info.x11.display, system.info.x11.window, &attributes)) return std::nullopt;
+    return glm::ivec2(attributes.width, attributes.height);
+}
+
 }  // namespace
 
 struct Window::Native {
@@ -128,6 +141,7 @@ Vec2 Window::PixelsPerPoint() const {
 void Window::SyncScreenSize() {
     glm::ivec2 pixels;
     SDL_GL_GetDrawableSize(_native->window.get(), &pixels.x, &pixels.y);
+    if (IsFullscreen()) pixels = SizeOnTheXServer(_native->window.get()).value_or(pixels);
     Screen::SetSize(pixels.x, pixels.y);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
+
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas_system.h"
@@ -7,11 +9,17 @@
 
 namespace engine::ui {
 
-Vec2 Canvas::ScreenSizeInUnits() const { return Screen::Size() * (ReferenceHeight / Screen::Size().y); }
+Vec2 Canvas::ScreenSizeInUnits() const { return Screen::Size() / Scale(); }
+
+float Canvas::Scale() const {
+    const Vec2 screen = Screen::Size();
+    const float scale = screen.y / ReferenceHeight;
+    return SmallestWidth > 0.0f ? std::min(scale, screen.x / SmallestWidth) : scale;
+}
 
 Affine Canvas::LocalToScreen() const {
     if (Mode != CanvasMode::World) {
-        return Affine::From(Screen::Size() * Box().Pivot(), 0.0f, Vec2(Screen::Size().y / ReferenceHeight));
+        return Affine::From(Screen::Size() * Box().Pivot(), 0.0f, Vec2(Scale()));
     }
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return Object().LocalToWorld();

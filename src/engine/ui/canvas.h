@@ -16,10 +16,15 @@ public:
     int SortingOrder = 0;
     // The screen's height in canvas units.
     float ReferenceHeight = 900.0f;
+    // A screen narrower than this many units for its height shrinks the units instead, and is then taller than
+    // ReferenceHeight: what is laid out for that width still fits. 0 leaves the height alone.
+    float SmallestWidth = 0.0f;
 
     // For a canvas that covers the screen.
     Vec2 ScreenSizeInUnits() const;
     Affine LocalToScreen() const;
+    // Screen pixels for a unit.
+    float Scale() const;
 
 protected:
     void OnEnable() override;

@@ -22,6 +22,26 @@ TEST_F(LayoutTest, BoxesFollowTheScreenOrTheCamera) {
     EXPECT_LT(Distance(corner.ScreenRect().Max, {1340, 940}), 0.01f);
 }
 
+TEST_F(LayoutTest, AScreenNarrowerThanTheSmallestWidthShrinksTheUnitsAndGrowsTaller) {
+    auto& settings = *canvas.Get<Canvas>();
+    settings.SmallestWidth = 1000.0f;
+    const Box& corner = BoxOf(AddTile(canvas)).Place(kTopRight, {-10, -10}, {100, 50});
+    const struct {
+        glm::ivec2 screen;
+        Vec2 units;
+        Rect corner;
+    } cases[] = {
+        {{1600, 900}, {1600, 900}, {{1490, 840}, {1590, 890}}},
+        {{1000, 900}, {1000, 900}, {{890, 840}, {990, 890}}},
+        {{500, 900}, {1000, 1800}, {{445, 870}, {495, 895}}},
+    };
+    for (const auto& each : cases) {
+        Screen::SetSize(each.screen.x, each.screen.y);
+        EXPECT_EQ(settings.ScreenSizeInUnits(), each.units) << each.screen.x;
+        EXPECT_EQ(corner.ScreenRect(), each.corner) << each.screen.x;
+    }
+}
+
 TEST_F(LayoutTest, NestedStacksFitTheirItemsInOneFrameAndCloseGaps) {
     SceneObject& column = AddTile(canvas);
     column.Add<StackLayout>(kVertical, 10.0f).Padding = Insets::All(5);

@@ -1,3 +1,4 @@
+#include "engine/render/screen.h"
 #include "engine/ui/ui.h"
 #include "game/shell/config/global_config_controller.h"
 #include "game/shell/widgets/ui_view.h"
@@ -38,16 +39,28 @@ TEST_F(RecorderPanelTest, RecordsSixtySnapshotsASecondUntilItIsCleared) {
     EXPECT_TRUE(Recorder().Snapshots().empty());
 }
 
-TEST_F(RecorderPanelTest, TheTrackHoldsAMinuteAndWindsUnderAFingerAtItsEdge) {
-    Record(61.0f);
-    EXPECT_EQ(Timeline().EndTime(), 60.0f);
+TEST_F(RecorderPanelTest, AWiderScreenHoldsALongerRecording) {
+    for (const auto& [width, height, seconds] : {std::tuple{1600, 900, 9.14f}, {1024, 768, 5.14f}, {900, 900, 3.38f}}) {
+        SCOPED_TRACE(width);
+        Quit();
+        options.Game.Width = width;
+        options.Game.Height = height;
+        Record(seconds + 1.0f);
+        EXPECT_NEAR(Timeline().EndTime(), seconds, 0.01f);
+        EXPECT_EQ(Timeline().EndTime(), Timeline()._timelineSlider->MaxTime());
+    }
+}
 
-    Play().DownUi(0, "Playhead");
-    Play().MoveToPixel(0, {PanelRect().Min.x - 200.0f, PanelRect().Center().y}, 0.2f);
-    EXPECT_TRUE(Play().WaitUntil([] { return Timeline().CurrentTime() == 0.0f; }, 5.0f));
-    Play().Up(0);
-    Play().Frames();
-    EXPECT_NO_THROW(Play().FindUi("Playhead"));
+TEST_F(RecorderPanelTest, AScreenMadeNarrowerKeepsThePanelWideEnoughForTheRecording) {
+    Record(10.0f);
+    const float end = Timeline().EndTime();
+    engine::Screen::SetSize(1024, 768);
+    Play().Frames(2);
+    PressPlay();
+    Play().Wait(1.0f);
+    EXPECT_EQ(Timeline().CurrentTime(), end) << "the playhead stays at the end";
+    EXPECT_FALSE(Recorder().IsPlaybackActive());
+    EXPECT_LE(PanelRect().Max.x, 1024.0f);
 }
 
 TEST_F(RecorderPanelTest, PlaysOnWhileTheInterfaceIsHidden) {

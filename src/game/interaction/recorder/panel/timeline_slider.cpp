@@ -8,25 +8,20 @@ void TimelineSlider::OnEnable() {
 }
 
 void TimelineSlider::OnFrame() {
-    if (_fingerPosition) {
-        // The track may have scrolled under a finger that stands still.
-        if (State == TimelineState::Pause) MoveToPixel(*_fingerPosition);
-    } else if (State == TimelineState::Play) {
-        MoveTo(Box().AnchoredPosition.x + _speed * Time::Delta());
-    }
+    if (State == TimelineState::Play && !_isDragging) MoveTo(Box().AnchoredPosition.x + _speed * Time::Delta());
 }
 
 void TimelineSlider::OnPointerDown(ui::Pointer& pointer) {
     State = TimelineState::Pause;
+    _isDragging = true;
     MoveToPixel(pointer.Position);
 }
 
 void TimelineSlider::OnDrag(ui::Pointer& pointer) {
-    if (IsDragging()) MoveToPixel(pointer.Position);
+    if (_isDragging) MoveToPixel(pointer.Position);
 }
 
 void TimelineSlider::MoveToPixel(Vec2 pixel) {
-    _fingerPosition = pixel;
     if (const std::optional<Vec2> point = _panel ? _panel->ScreenToLocal(pixel) : std::nullopt) MoveTo(point->x);
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/ui/box.h"
 #include "engine/ui/pointer.h"
 #include "game/prelude.h"
@@ -29,16 +27,15 @@ public:
     void SetTime(float time) { MoveTo(_minX + kUnitsPerSecond * time); }
     // The longest recording that the track has room for.
     float MaxTime() const { return TimeAt(TrackEnd()); }
-    bool IsDragging() const { return _fingerPosition.has_value(); }
 
     void OnPointerDown(ui::Pointer& pointer) override;
     void OnDragPossible(ui::Pointer& pointer) override { pointer.UsesDragThreshold = false; }
     void OnDrag(ui::Pointer& pointer) override;
-    void OnPointerUp(ui::Pointer& /*pointer*/) override { _fingerPosition.reset(); }
+    void OnPointerUp(ui::Pointer& /*pointer*/) override { _isDragging = false; }
 
 protected:
     void OnEnable() override;
-    void OnDisable() override { _fingerPosition.reset(); }
+    void OnDisable() override { _isDragging = false; }
 
 private:
     void OnFrame() override;
@@ -49,5 +46,5 @@ private:
     void MoveTo(float x) { Box().AnchoredPosition.x = Clamped(x); }
     void MoveToPixel(Vec2 pixel);
 
-    std::optional<Vec2> _fingerPosition;
+    bool _isDragging = false;
 };
