@@ -60,7 +60,6 @@ void AddCamera(PhysicalEntityControls& grab) {
     clamp._targetCamera = camera;
     clamp._collisionMask = engine::LayerMask::Named({kFenceLayer});
     clamp._probeRadius = kFenceDepth + kCameraClearance;
-    clamp._slideAlongSurfaces = true;
     AddCameraFence();
 }
 
