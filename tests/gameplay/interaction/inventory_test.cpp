@@ -77,6 +77,10 @@ TEST_F(InventoryTest, TheToolListStaysOpenUntilItsButtonIsPressedAgain) {
     EXPECT_EQ(engine::Find<ToolUiWindow>()->CurrentMode(), ToolModeType::Delete);
     EXPECT_NE(selected._icon->Sprite, moveIcon);
     EXPECT_TRUE(engine::Find<ToolUiContainer>());
+    // Only the selected-tool button shows which tool is current.
+    for (const Ref<ToolUiButton>& tool : engine::FindAll<ToolUiButton>()) {
+        EXPECT_FALSE(tool->Get<ui::Button>()->IsArmed()) << tool->Name();
+    }
     Play().TapUi("Tool Button");
     EXPECT_FALSE(engine::Find<ToolUiContainer>());
 }
