@@ -59,7 +59,6 @@ void AddCamera(PhysicalEntityControls& grab) {
     clamp._targetCamera = camera;
     clamp._collisionMask = engine::LayerMask::Named({kCameraFenceLayer});
     clamp._probeRadius = kFenceDepth + kCameraClearance;
-    clamp._slideAlongSurfaces = true;
     AddCameraFence();
 }
 

@@ -8,7 +8,6 @@
 #include "game/war_ai/hands/pick_up_ai_controller.h"
 #include "game/war_ai/hands/weapon_zone_trigger_2d.h"
 #include "game/war_ai/movement/leg_checker.h"
-#include "game/war_ai/war/facing_picture.h"
 #include "game/war_ai/war/flip_hooks.h"
 #include "game/war_ai/war/war_button.h"
 
@@ -41,8 +40,6 @@ void AddWar() {
 }
 
 void MakeFighter(SceneObject& character) {
-    character.Add<FacingPicture>();
-
     // One zone serves both hands: of two, only the one that was entered last would count.
     SceneObject& zone = character.FindChild(LimbName::kBody)->AddChild("Weapon Zone", kZoneCenter);
     zone.SetLayer(engine::Layers::kIgnoreRaycast);

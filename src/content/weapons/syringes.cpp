@@ -57,15 +57,18 @@ struct SyringeKind {
     // What the names of its sprites begin with.
     std::string_view look;
     SyringeEntity2D& (*add)(SceneObject& root);
+    // The liquid's picture is shaded in greys and takes its hue from this tint, which the inventory's button shows.
+    Color liquid = engine::kWhite;
 };
 
 constexpr SyringeKind kSyringes[] = {
-    {"Twin Syringe", 1, "twin", AddTwin},
-    {"Growth Syringe", 2, "growth", AddKind<ScaleSyringe>},
-    {"Seizure Syringe", 3, "seizure", AddKind<SeizureSyringe>},
-    {"Sleep Syringe", 4, "sleep", AddKind<SleepSyringe>},
-    {"Smile Syringe", 5, "smile", AddKind<SmileSyringe>},
-    // The inventory styles its button by this very name, so it takes no prefix.
+    {"Twin Syringe", 1, "twin", AddTwin, Color::Hex(0xb0e8f5)},
+    {"Growth Syringe", 2, "growth", AddKind<ScaleSyringe>, Color::Hex(0xc2e07a)},
+    {"Seizure Syringe", 3, "seizure", AddKind<SeizureSyringe>, Color::Hex(0xffd94a)},
+    {"Sleep Syringe", 4, "sleep", AddKind<SleepSyringe>, Color::Hex(0xb07ae0)},
+    {"Smile Syringe", 5, "smile", AddKind<SmileSyringe>, Color::Hex(0xf59ab0)},
+    // The inventory styles its button by this very name, so it takes no prefix. Its stripes are in the picture: the
+    // button colours it with a material of its own.
     {"Rainbow Syringe Variant", 0, "rainbow", AddKind<RainbowSyringe>},
 };
 
@@ -80,7 +83,8 @@ void Drain(SceneObject& root, float progress) {
 
 void AddLiquid(SceneObject& root, const SyringeKind& kind) {
     root.AddChild("Liquid", kLiquidEdge)
-        .Add<engine::SpriteRenderer>(engine::LoadSprite(SpriteOf(kind, "liquid"), kLiquidPivot), kLiquidOrder);
+        .Add<engine::SpriteRenderer>(engine::LoadSprite(SpriteOf(kind, "liquid"), kLiquidPivot), kLiquidOrder)
+        .Color = kind.liquid;
 
     auto& animator = root.Add<engine::Animator>();
     animator.States = {{.Name = "Full"},

@@ -53,16 +53,18 @@ TEST_F(CameraTest, WhileSomethingIsHeldAFarFingerPans) {
     EXPECT_TRUE(Controls().HasGrab);
 }
 
-TEST_F(CameraTest, ItSlidesAlongTheFloorAndStaysInTheRoom) {
-    for (int i = 0; i < 12; ++i) {
-        Swipe(0, {1300, 400}, {600, 500});
+TEST_F(CameraTest, ItStopsWhereItMeetsTheFloorAndStaysInTheRoom) {
+    const float lowest = content::kRoom.Min.y + 2.5f;
+    for (int i = 0; i < 5; ++i) {
+        Swipe(0, {1000, 400}, {800, 600});
         Play().Up(0);
     }
     Play().Wait(1.0f);
-    EXPECT_THAT(Camera().Position(), IsNear({content::kRoom.Max.x - 2.5f, content::kRoom.Min.y + 2.5f}, 0.1f));
+    EXPECT_THAT(Camera().Position(), IsNear({-lowest, lowest}, 0.1f)) << "on its way down, not further along the floor";
 
-    Swipe(0, {600, 600}, {1000, 400});
-    EXPECT_LT(Camera().Position().x, 26.0f) << "and comes out of the corner again";
+    Swipe(0, {1000, 500}, {800, 500});
+    EXPECT_GT(Camera().Position().x, 1.0f - lowest) << "but a pan along the floor goes on";
+    EXPECT_NEAR(Camera().Position().y, lowest, 0.1f);
 }
 
 TEST_F(CameraTest, OnlyALongPanClosesTheVehiclePanel) {

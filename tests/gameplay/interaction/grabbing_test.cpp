@@ -6,6 +6,7 @@
 #include "game/interaction/tools/move_grabbed.h"
 #include "game/shell/config/global_config_controller.h"
 #include "gameplay/interaction/interaction_test.h"
+#include "support/game/entity_checks.h"
 
 namespace {
 
@@ -196,6 +197,34 @@ TEST_F(GrabbingTest, AHandTornOffInTheFingerLetsTheRestOfItsCharacterGetUp) {
     Play().Wait(1.0f);
     EXPECT_EQ(&Controls().entity->Object(), hand.Get());
     EXPECT_TRUE(isStanding());
+}
+
+TEST_F(GrabbingTest, AWheelThatBreaksOffInTheFingerIsLetGoAndCanBeHeldAgain) {
+    const Ref<SceneObject> buggy = Play().Spawn("Buggy", {0, -2.4f});
+    Play().Wait(1.0f);
+    const Ref<SceneObject> wheel = buggy->FindDescendant("Front Wheel");
+    Play().Down(0, wheel->Position());
+    ASSERT_EQ(&Controls().entity->Object(), wheel.Get());
+
+    // The buggy sheds the wheel with every joint on it, the finger's among them.
+    const auto& hull = *buggy->Get<Game::Core::PhysicalEntity2D>();
+    Hurt(hull, hull.Health->maxHP * 0.95f);
+    Play().Frames(2);
+    ASSERT_FALSE(wheel->Parent());
+    EXPECT_FALSE(Controls().HasGrab);
+    // Nor is there a hold left for another finger to take over.
+    Play().Down(1, wheel->Position());
+    Play().Up(0);
+    Play().Frames(2);
+    EXPECT_FALSE(Controls().HasGrab);
+    Play().Up(1);
+
+    // Lying loose, it is held again with a joint of its own.
+    Play().Wait(1.0f);
+    Play().Down(0, wheel->Position());
+    EXPECT_TRUE(Controls().HasGrab);
+    EXPECT_EQ(&Controls().entity->Object(), wheel.Get());
+    EXPECT_TRUE(wheel->Get<engine::TargetJoint>()->IsEnabled());
 }
 
 TEST_F(GrabbingTest, TheFreezeToolTogglesOncePerTouchAndTheInventoryBringsMoveBack) {

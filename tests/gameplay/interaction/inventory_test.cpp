@@ -1,3 +1,4 @@
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui.h"
 #include "game/effects/sound/sound_emitter.h"
 #include "game/entities/core/physical_entity_2d.h"
@@ -31,6 +32,24 @@ TEST_F(InventoryTest, EveryTabShowsItsItemsInRowsOfThree) {
             EXPECT_EQ(items[i]->canvasGroup->Alpha, 1.0f);
         }
         EXPECT_EQ(engine::Find<SliderHandler>()->Get<ui::CanvasGroup>()->Alpha, items.size() > 9 ? 1.0f : 0.0f);
+    }
+}
+
+TEST_F(InventoryTest, ASyringeButtonShowsItsLiquidInTheLiquidsColour) {
+    for (const Ref<BaseLibraryItem>& item : LibraryItemController::Instance()->GetItemsByType(ItemType::Syringes)) {
+        SCOPED_TRACE(item->Name);
+        Ref<engine::SpriteRenderer> source;
+        for (const auto& renderer : item->Template->GetAllInChildren<engine::SpriteRenderer>()) {
+            if (renderer->Name() == "Liquid") source = renderer;
+        }
+        ASSERT_TRUE(source);
+        const ItemButton& button = *Play().ShowItemButton(item->Name).Get<ItemButton>();
+        const ui::Image& liquid = *button.Icon->Object().FindChild("Liquid")->Get<ui::Image>();
+        EXPECT_FALSE(liquid.Sprite);
+        EXPECT_EQ(liquid.Color, source->Color);
+        if (item->Name != "Rainbow Syringe Variant") {
+            EXPECT_NE(liquid.Color, engine::kWhite) << "its hue is in the tint";
+        }
     }
 }
 
@@ -77,6 +96,10 @@ TEST_F(InventoryTest, TheToolListStaysOpenUntilItsButtonIsPressedAgain) {
     EXPECT_EQ(engine::Find<ToolUiWindow>()->CurrentMode(), ToolModeType::Delete);
     EXPECT_NE(selected._icon->Sprite, moveIcon);
     EXPECT_TRUE(engine::Find<ToolUiContainer>());
+    // Only the selected-tool button shows which tool is current.
+    for (const Ref<ToolUiButton>& tool : engine::FindAll<ToolUiButton>()) {
+        EXPECT_FALSE(tool->Get<ui::Button>()->IsArmed()) << tool->Name();
+    }
     Play().TapUi("Tool Button");
     EXPECT_FALSE(engine::Find<ToolUiContainer>());
 }

@@ -65,4 +65,29 @@ TEST_F(WeaponsInHandsTest, DraggingAHeldWeaponPosesTheArm) {
     }
 }
 
+// Only whoever handles the weapon mirrors it: a character that turns to its weapon or to its enemy keeps its own
+// picture.
+TEST_F(WeaponsInHandsTest, TurningToTheWeaponOrTheEnemyMirrorsNoLimb) {
+    const Figure armed = Fighter("Worker", 0.0f);
+    const Ref<PhysicalEntity2D> knife = Arm(armed, "Knife", -1.0f);
+    ASSERT_TRUE(knife);
+    const Figure unarmed = Fighter("Ranger", 5.0f);
+    const auto expectNoLimbMirrored = [](const Figure& figure) {
+        for (const char* name : kLimbNames)
+            EXPECT_FALSE(figure.Limb(name)->Get<engine::SpriteRenderer>()->FlipX) << name;
+    };
+    Play().Wait(0.5f);
+    EXPECT_FALSE(armed.View()->IsRight());
+    EXPECT_TRUE(knife->Get<engine::SpriteRenderer>()->FlipX);
+    expectNoLimbMirrored(armed);
+
+    ToggleWar();
+    // The unarmed one has its enemy on its left and goes for it.
+    Play().Wait(1.0f);
+    ASSERT_TRUE(IsWar());
+    EXPECT_LT(unarmed.Position().x, 4.5f);
+    expectNoLimbMirrored(unarmed);
+    expectNoLimbMirrored(armed);
+}
+
 }  // namespace

@@ -30,16 +30,8 @@ void CameraPointCollisionClamp2D::OnLateFrame() {
         _radius = std::min(std::max(_radius, RadiusThatFitsAt(*_lastSafePos)), _probeRadius);
     }
     _lastSweep = Cast(*_lastSafePos, wanted);
-    Vec2 reached = _lastSweep.reached;
-    if (_lastSweep.hitPoint && _slideAlongSurfaces) {
-        const Vec2 along = engine::Perpendicular(_lastSweep.normal);
-        // A grazing move stops with next to no gap, and the next probe would start inside the surface.
-        const float gap = engine::Dot(reached - *_lastSweep.hitPoint, _lastSweep.normal) - _radius;
-        const Vec2 start = reached + _lastSweep.normal * std::max(_skin - gap, 0.0f);
-        reached = Cast(start, start + along * engine::Dot(wanted - reached, along)).reached;
-    }
-    _targetCamera->Object().SetPosition(reached);
-    _lastSafePos = reached;
+    _targetCamera->Object().SetPosition(_lastSweep.reached);
+    _lastSafePos = _lastSweep.reached;
 }
 
 float CameraPointCollisionClamp2D::RadiusThatFitsAt(Vec2 point) const {
@@ -58,7 +50,7 @@ CameraPointCollisionClamp2D::Sweep CameraPointCollisionClamp2D::Cast(Vec2 from, 
     const physics::Hit hit = _radius > 0.0f ? physics::CircleCast(from, _radius, direction, distance, filter)
                                             : physics::Raycast(from, direction, distance, filter);
     if (!hit) return {from, to, to};
-    return {from, to, from + direction * std::max(hit.Distance - _skin, 0.0f), hit.Point, hit.Normal};
+    return {from, to, from + direction * std::max(hit.Distance - _skin, 0.0f), hit.Point};
 }
 
 void CameraPointCollisionClamp2D::OnDrawGizmos() {

@@ -17,13 +17,11 @@ public:
     float _skin = 0.02f;
     // 0 probes with a ray.
     float _probeRadius = 0.0f;
-    // What is left of a blocked move goes on along the surface, so that a pan does not stick to the floor.
-    bool _slideAlongSurfaces = false;
     bool _drawDebug = false;
     Color _debugColor{1.0f, 0.6f, 0.0f, 0.9f};
 
     // Takes the camera's present position as a good one, wherever that is. A camera that is then nearer to a collider
-    // than its probe allows may move away from it, or along it.
+    // than its probe allows probes with less until it has room again.
     void Reset();
 
     void OnEnable() override { Reset(); }
@@ -36,7 +34,6 @@ private:
         Vec2 to{};
         Vec2 reached{};
         std::optional<Vec2> hitPoint{};
-        Vec2 normal{};
     };
 
     void OnLateFrame() override;

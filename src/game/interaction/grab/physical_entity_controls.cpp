@@ -25,7 +25,9 @@ Ref<IGrabbed> PhysicalEntityControls::Grabbed() {
 
 void PhysicalEntityControls::OnFrame() {
     if (!_cam) _cam = engine::Camera::Main();
-    if (HasGrab && (!entity || !_grabbedBody)) Release();
+    // The drag joint goes like any joint when it breaks, or when the part that it holds comes off its vehicle: the
+    // hold ends with it.
+    if (HasGrab && (!entity || !_grabbedBody || !_joint)) Release();
 
     const Touches touches = UIInputGate::touches();
     if (touches.size() == 1) {

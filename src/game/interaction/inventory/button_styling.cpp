@@ -37,11 +37,7 @@ void ButtonBaseLibraryItemVisitor::Visit(SyringesLibraryItem& item) {
     liquid.SetLocalScale(kLiquidScale);
     auto& image = liquid.Add<ui::Image>();
     image.BlocksPointers = false;
-    if (const auto source = FindLiquid(item.Template)) {
-        // The liquid's colour is in its tint, or in its picture.
-        image.Color = source->Color;
-        image.Sprite = source->Sprite;
-    }
+    if (const auto source = FindLiquid(item.Template)) image.Color = source->Color;
     if (item.Name != "Rainbow Syringe Variant") return;
     if (const auto rainbow = Resources::Load<engine::MaterialAsset>("Materials/Rainbow")) {
         image.Material = rainbow->Material;

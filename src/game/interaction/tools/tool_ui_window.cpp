@@ -25,8 +25,6 @@ void ToolUiWindow::Init() {
 
 void ToolUiWindow::Select(ToolModeType type) {
     _currentMode = type;
-    for (const Ref<ToolUiButton>& button : _buttons) button->Get<ui::Button>()->SetArmed(button->Type == type);
-
     const auto button = std::ranges::find_if(_buttons, [type](const auto& each) { return each->Type == type; });
     if (button == _buttons.end()) return;
     const std::vector<Ref<ui::Image>> images = (*button)->GetAllInChildren<ui::Image>();

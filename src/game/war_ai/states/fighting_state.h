@@ -12,7 +12,6 @@ public:
 
     explicit FightingState(IWarStateMachine& machine);
 
-    Ref<CharacterView> Enemy() const { return _enemy; }
     // Keeps the enemy it has when there is no other. Unless forced, it starts a new movement only for a new enemy.
     void RefreshEnemyTarget(bool forceMovement = false);
 
