@@ -10,7 +10,6 @@
 #include "game/entities/vehicles/tank_entity.h"
 #include "game/entities/vehicles/transport_damage_shedder.h"
 #include "game/entities/vehicles/transport_parameters.h"
-#include "game/entities/vehicles/transport_part_parameters.h"
 #include "game/interaction/items/item_views.h"
 
 namespace content {
@@ -74,11 +73,6 @@ void MakeBreakable(SceneObject& object, const Substance& substance, float breaks
     object.Root().Get<TransportDamageShedder>()->breakableParts.push_back({breaksAt, object});
 }
 
-// For a part with a collider of its own: a tool used on it must reach the vehicle.
-void AddPartParameters(SceneObject& part) {
-    part.Add<TransportPartParameters>().vehicle = part.Root().Get<TransportParameters>();
-}
-
 // While it is on the vehicle it is only a picture: hits go to the hull.
 SceneObject& AddPanel(SceneObject& root, const Part& part) {
     SceneObject& panel = AddFixedPart(root, part);
@@ -92,7 +86,6 @@ void AddWheel(CarEntity& car, const Part& part, float mass, float springFrequenc
     auto& body = wheel.Add<engine::RigidBody>();
     wheel.Add<engine::CircleCollider>(0.5f);
     MakeBreakable(wheel, {.Material = Materials::kRubber, .Mass = mass}, part.breaksAt);
-    AddPartParameters(wheel);
 
     auto& axle = car.Object().Add<engine::WheelJoint>();
     axle.SetAnchor(part.position);
@@ -109,7 +102,6 @@ BladeAnimation& AddRotor(HelicopterEntity& helicopter, const Part& part) {
     rotor.playOnAwake = false;
     rotor.blades = AddSpriteChild(object, "Blades", {}, part.sprite, kHullOrder + part.layer).Object();
     MakeBreakable(object, kPanel, part.breaksAt);
-    AddPartParameters(object);
     helicopter.rotors.emplace_back(rotor);
     return rotor;
 }

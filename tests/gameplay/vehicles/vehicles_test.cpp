@@ -5,6 +5,8 @@
 #include "game/entities/parameters/entity_parameters.h"
 #include "game/entities/vehicles/tank_entity.h"
 #include "game/entities/vehicles/transport_damage_shedder.h"
+#include "game/interaction/grab/physical_entity_controls.h"
+#include "game/interaction/parameters/entity_parameters_ui.h"
 #include "game/interaction/tools/grabbed.h"
 #include "game/weapons/bombs/bomb.h"
 #include "game/weapons/bombs/boom.h"
@@ -218,7 +220,9 @@ TEST_F(VehiclesTest, GettingInTwiceListensOnceAndGettingOutStopsEveryVehicle) {
     }
 }
 
-TEST_F(VehiclesTest, AToolOnAWheelOrARotorWorksTheVehicleUntilThePartComesOff) {
+// On its vehicle a wheel or a rotor has no parameters: the tools that press one, and the panel, pass it by, while
+// the Move tool holds the part itself. Once it has come off it is an item of its own.
+TEST_F(VehiclesTest, AToolOnAWheelOrARotorLeavesTheVehicleAloneAndWorksThePartOnceItHasComeOff) {
     for (const auto& [item, partName] : {std::pair{"Buggy", "Front Wheel"}, std::pair{"Helicopter", "Main Rotor"}}) {
         SCOPED_TRACE(item);
         const auto vehicle = Park(item);
@@ -229,14 +233,21 @@ TEST_F(VehiclesTest, AToolOnAWheelOrARotorWorksTheVehicleUntilThePartComesOff) {
             Play().Frames(2);
         };
 
-        use(ToolModeType::Freeze);
-        EXPECT_TRUE(vehicle->IsFrozen() && vehicle->Body->IsFrozen());
-        use(ToolModeType::Freeze);
-        use(ToolModeType::Activate);
-        EXPECT_TRUE(vehicle->IsBeingDriven);
-        Play().TapUi("Leave Button");
-        Play().Param(*part, "scale", 1.2f);
-        EXPECT_EQ(vehicle->Size(), 1.2f);
+        for (const ToolModeType tool : {ToolModeType::Freeze, ToolModeType::Activate, ToolModeType::Delete}) use(tool);
+        ASSERT_TRUE(vehicle && part);
+        EXPECT_FALSE(vehicle->IsFrozen());
+        EXPECT_FALSE(vehicle->IsBeingDriven);
+        Play().PickTool(ToolModeType::Move);
+        Play().Down(0, part->Position());
+        Play().Frames();
+        EXPECT_EQ(engine::Find<PhysicalEntityControls>()->entity, part->Get<PhysicalEntity2D>());
+        Play().Up(0);
+        Play().Wait(0.5f);
+        Play().Tap(part->Position());
+        Play().Wait(0.1f);
+        Play().Tap(part->Position());
+        Play().Frames();
+        EXPECT_FALSE(engine::Find<EntityParametersUI>()->IsOpen());
 
         Hurt(*vehicle, vehicle->Health->CurrentHP - 1.0f);
         part->SetPosition({-10.0f, kFloor + 1.0f});

@@ -80,14 +80,13 @@ protected:
 
     // Reads the slider at that index from the object, and applies it.
     void InitializeSlider(std::size_t index);
-    // The same for every slider that is marked for it.
-    void InitializeSliders();
     // The entity's present body: welding may have replaced the one in `rb`.
     Ref<engine::RigidBody> CurrentBody() const;
 
 private:
     int FindIndex(std::string_view name, EntityParamType type) const;
     void TakeReferences();
+    void InitializeSliders();
 };
 
 }  // namespace Game::Core

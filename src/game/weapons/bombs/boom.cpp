@@ -36,6 +36,12 @@ bool IsInFrozenCluster(const PhysicalEntity2D& entity) {
     return cluster ? std::ranges::any_of(cluster->blocks, HasFrozenBody) : HasFrozenBody(view);
 }
 
+// An entity that sleeps is a part of the one it is attached to, a wheel or a rotor until it comes off, and has no
+// parameters of its own: it is as immune as that one.
+Ref<EntityParameters> DefenceOf(const PhysicalEntity2D& entity) {
+    return entity.IsEnabled() ? entity.Get<EntityParameters>() : entity.GetInParent<EntityParameters>();
+}
+
 }  // namespace
 
 void ChangeExplosionRadius::ChangeRadius(float radius) {
@@ -160,7 +166,7 @@ void Boom::OnContactBegin(const engine::Contact& contact) { TryAffectEntity(cont
 void Boom::TryAffectEntity(Ref<engine::Collider> collider) {
     const auto entity = collider ? collider->GetInParent<PhysicalEntity2D>() : nullptr;
     if (!entity) return;
-    const auto parameters = entity->Get<EntityParameters>();
+    const auto parameters = DefenceOf(*entity);
     if (!parameters || !parameters->IsExplosionDefenseEnabled) Wait(entity, collider);
 }
 
