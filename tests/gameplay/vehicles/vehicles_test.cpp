@@ -259,6 +259,27 @@ TEST_F(VehiclesTest, AToolOnAWheelOrARotorLeavesTheVehicleAloneAndWorksThePartOn
     }
 }
 
+// Its new sliders read the part, not the size that a new entity has.
+TEST_F(VehiclesTest, APartThatComesOffAScaledVehicleShowsItsOwnSize) {
+    constexpr float kScale = 2.0f;
+    for (const auto& [item, partName] : {std::pair{"Buggy", "Front Wheel"}, std::pair{"Helicopter", "Main Rotor"}}) {
+        SCOPED_TRACE(item);
+        const auto vehicle = Park(item);
+        Play().Param(vehicle->Object(), "scale", kScale);
+        Play().Wait(1.0f);
+        const auto part = vehicle->Object().FindChild(partName);
+        Hurt(*vehicle, vehicle->Health->CurrentHP - 1.0f);
+        Play().Frames(2);
+        ASSERT_TRUE(part && !part->Parent());
+
+        float shown = 0.0f;
+        EXPECT_TRUE(part->Get<EntityParameters>()->Get("scale", shown));
+        EXPECT_NEAR(shown, kScale, 0.01f);
+        EXPECT_NEAR(part->LocalScale().x, kScale, 0.01f);
+        Quit();
+    }
+}
+
 TEST_F(VehiclesTest, ANonExplosiveVehicleIsNotMovedByABlast) {
     const auto buggy = Park("Buggy");
     Play().Param(buggy->Object(), "non-explosive");

@@ -51,6 +51,8 @@ public:
     void Clone(const std::vector<EntityParam>& newParameters);
     // Keeps "delete" last.
     void SortParameters();
+    // Reads every slider that is marked for it from the object, and applies it: for a list filled after creation.
+    void InitializeSliders();
 
     void InitDestroy(Ref<IDestroyed> destroyed) { _destroyed = destroyed; }
     // Toggles the freeze of the other blocks of this block's airborne cluster.
@@ -86,7 +88,6 @@ protected:
 private:
     int FindIndex(std::string_view name, EntityParamType type) const;
     void TakeReferences();
-    void InitializeSliders();
 };
 
 }  // namespace Game::Core

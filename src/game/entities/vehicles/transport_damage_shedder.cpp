@@ -23,6 +23,8 @@ void MakeIndependent(PhysicalEntity2D& entity) {
     if (!entity.Get<EntityParameters>()) {
         auto& parameters = entity.Object().Add<EntityParameters>();
         parameters.OnReset();
+        // The list came after the creation that reads the object: a part of a scaled vehicle keeps its size.
+        parameters.InitializeSliders();
         parameters.InitDestroy(entity);
     }
     entity.SetEnabled(true);
