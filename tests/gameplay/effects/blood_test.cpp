@@ -2,7 +2,6 @@
 
 #include "content/effects/sounds.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/text.h"
 #include "engine/particles/particle_system.h"
 #include "game/characters/flesh/organ.h"
 #include "game/constructions/blocks/block_view.h"
@@ -164,10 +163,7 @@ TEST_F(BloodTest, ALandingIsShownOnceForTheWholeCharacter) {
     }
     EXPECT_EQ(stains, 1);
     EXPECT_EQ(bruises, 1);
-    const auto sounds = engine::FindAll<Game::Audio::SoundEmitter>();
-    EXPECT_EQ(std::ranges::count_if(sounds,
-                                    [](const auto& emitter) { return engine::Contains(emitter->Name(), "flesh_hit"); }),
-              1);
+    EXPECT_EQ(CountNamed<Game::Audio::SoundEmitter>("flesh_hit"), 1);
 }
 
 TEST_F(BloodTest, TheSoundsOfTheHeldCharacterStayOutOfTheCrowd) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
+#include <string_view>
 
+#include "engine/core/text.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/effects/blood/blood_decal.h"
 #include "game/effects/masks/sprite_mask_controller.h"
@@ -20,6 +23,13 @@ protected:
     template <typename T>
     static int Count() {
         return static_cast<int>(engine::FindAll<T>().size());
+    }
+
+    // Those whose name holds the text.
+    template <typename T>
+    static int CountNamed(std::string_view part) {
+        return static_cast<int>(std::ranges::count_if(
+            engine::FindAll<T>(), [part](const Ref<T>& found) { return engine::Contains(found->Name(), part); }));
     }
 
     Figure Stand(float x) {

@@ -12,12 +12,6 @@ namespace {
 
 using PiecesTest = EffectsTest;
 
-template <typename T>
-bool AnyNamed(std::string_view part) {
-    return std::ranges::any_of(engine::FindAll<T>(),
-                               [part](Ref<T> found) { return engine::Contains(found->Name(), part); });
-}
-
 TEST_F(PiecesTest, ASmashedBoxBurstsAndLeavesNothingButItsPieces) {
     const Ref<SceneObject> box = Play().Spawn("Wood Box", {0.0f, -3.5f});
     Play().Wait(1.0f);
@@ -49,8 +43,8 @@ TEST_F(PiecesTest, EveryBlockBreaksIntoItsOwnMaterialWithItsOwnSoundAndDust) {
                       0.0f);
             engine::Destroy(piece->Object());
         }
-        EXPECT_TRUE(AnyNamed<ParticleDust>(fmt::format("{} break", family)));
-        EXPECT_TRUE(AnyNamed<Game::Audio::SoundEmitter>(fmt::format("{}_break", family)));
+        EXPECT_GT(CountNamed<ParticleDust>(fmt::format("{} break", family)), 0);
+        EXPECT_GT(CountNamed<Game::Audio::SoundEmitter>(fmt::format("{}_break", family)), 0);
         Play().Wait(2.0f);
     }
 }

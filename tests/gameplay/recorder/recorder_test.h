@@ -24,7 +24,7 @@ protected:
         PressPlay();
     }
 
-    // The finger follows that time's mark while the track winds.
+    // Holds the finger on that time's mark until playback has eased everything into place.
     void ScrubTo(float time) {
         const TimelineSlider& playhead = *Timeline()._timelineSlider;
         const Vec2 mark{playhead._minX + time * TimelineSlider::kUnitsPerSecond, 0.0f};

@@ -5,17 +5,10 @@
 
 namespace {
 
-constexpr std::string_view kPicture =
-    R"(<svg xmlns="http://www.w3.org/2000/svg" width="320" height="50"><rect width="320" height="50" fill="#f00"/></svg>)";
-
 class AdsTest : public ServicesTest {
 protected:
     void StartWithAds(const std::string& config) {
-        for (const char* file : {"ads/interstitial.svg", "ads/banner.svg", "ads/rewarded.svg"})
-            folder.Write(file, kPicture);
-        Desktop().AdsDir = folder / "ads";
-        Desktop().ConfigUrl = server.Url("/config");
-        server.Serve("/config", config);
+        ServeAds({"interstitial", "banner", "rewarded"}, config);
         ASSERT_TRUE(Await(FirebaseRemoteConfigManager::IsInitialized));
         ASSERT_TRUE(AwaitLog("Interstitial ad loaded"));
     }

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr std::string_view kBanner =
-    R"(<svg xmlns="http://www.w3.org/2000/svg" width="320" height="50"><rect width="320" height="50" fill="#f00"/></svg>)";
 // A finger this far inside a control's corner still lands on it.
 constexpr float kCornerInset = 3.0f;
 
@@ -15,10 +13,7 @@ protected:
     void StartWithBanner(int width, int height) {
         options.Game.Width = width;
         options.Game.Height = height;
-        folder.Write("ads/banner.svg", kBanner);
-        Desktop().AdsDir = folder / "ads";
-        Desktop().ConfigUrl = server.Url("/config");
-        server.Serve("/config", R"({"BannersEnabled": true})");
+        ServeAds({"banner"}, R"({"BannersEnabled": true})");
         ASSERT_TRUE(Await(FirebaseRemoteConfigManager::IsInitialized));
         ASSERT_TRUE(Await([] { return IsShown("Banner Ad"); }));
         Play().Frames(2);

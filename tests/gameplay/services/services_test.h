@@ -33,6 +33,16 @@ protected:
 
     static bool IsShown(std::string_view name) { return static_cast<bool>(engine::FindObject(name)); }
 
+    // Puts a red picture in the ads folder for each kind of ad named, and serves the remote config.
+    void ServeAds(std::initializer_list<std::string_view> kinds, const std::string& config) {
+        static constexpr std::string_view kPicture =
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="320" height="50"><rect width="320" height="50" fill="#f00"/></svg>)";
+        for (const std::string_view kind : kinds) folder.Write(fmt::format("ads/{}.svg", kind), kPicture);
+        Desktop().AdsDir = folder / "ads";
+        Desktop().ConfigUrl = server.Url("/config");
+        server.Serve("/config", config);
+    }
+
     TempFolder folder;
     LoopbackServer server;
     RecordingServices system;

@@ -18,6 +18,9 @@ namespace {
 using namespace Game::Core;
 
 constexpr float kFloor = -4.0f;
+// A vehicle, and a wheel or a rotor that comes off it when it is hurt enough.
+constexpr std::pair<const char*, const char*> kPartsThatComeOff[] = {{"Buggy", "Front Wheel"},
+                                                                     {"Helicopter", "Main Rotor"}};
 
 class VehiclesTest : public GameTest {
 protected:
@@ -223,7 +226,7 @@ TEST_F(VehiclesTest, GettingInTwiceListensOnceAndGettingOutStopsEveryVehicle) {
 // On its vehicle a wheel or a rotor has no parameters: the tools that press one, and the panel, pass it by, while
 // the Move tool holds the part itself. Once it has come off it is an item of its own.
 TEST_F(VehiclesTest, AToolOnAWheelOrARotorLeavesTheVehicleAloneAndWorksThePartOnceItHasComeOff) {
-    for (const auto& [item, partName] : {std::pair{"Buggy", "Front Wheel"}, std::pair{"Helicopter", "Main Rotor"}}) {
+    for (const auto& [item, partName] : kPartsThatComeOff) {
         SCOPED_TRACE(item);
         const auto vehicle = Park(item);
         const auto part = vehicle->Object().FindChild(partName);
@@ -262,7 +265,7 @@ TEST_F(VehiclesTest, AToolOnAWheelOrARotorLeavesTheVehicleAloneAndWorksThePartOn
 // Its new sliders read the part, not the size that a new entity has.
 TEST_F(VehiclesTest, APartThatComesOffAScaledVehicleShowsItsOwnSize) {
     constexpr float kScale = 2.0f;
-    for (const auto& [item, partName] : {std::pair{"Buggy", "Front Wheel"}, std::pair{"Helicopter", "Main Rotor"}}) {
+    for (const auto& [item, partName] : kPartsThatComeOff) {
         SCOPED_TRACE(item);
         const auto vehicle = Park(item);
         Play().Param(vehicle->Object(), "scale", kScale);
