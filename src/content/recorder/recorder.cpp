@@ -82,7 +82,7 @@ TimelineSlider& AddPlayhead(SceneObject& track) {
     // A finger anywhere in the track's window takes the playhead.
     auto& playhead = box.Object().Add<TimelineSlider>();
     playhead._panel = track.Get<ui::Box>();
-    const float longestTrack = playhead._minX + kLongestRecording + playhead._maxOffset;
+    const float longestTrack = playhead.TrackWidthFor(RecorderLooks::kLongestRecordingSeconds);
     kit::AddBox(box.Object(), "Reach", kit::Sized({2.0f * longestTrack, kTrackHeight})).Add<ui::Image>().Color =
         engine::kClear;
     box.AnchoredPosition.x = playhead._minX;

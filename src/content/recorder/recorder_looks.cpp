@@ -89,9 +89,7 @@ void RecorderLooks::FitToScreen() {
 float RecorderLooks::FittingWidth(float screenWidth) const {
     const TimelineSlider& playhead = *Timeline->_timelineSlider;
     const float besideTrack = Box().Width() - playhead._panel->Width();
-    const auto holding = [&](float seconds) {
-        return besideTrack + playhead._minX + seconds * TimelineSlider::kUnitsPerSecond + playhead._maxOffset;
-    };
+    const auto holding = [&](float seconds) { return besideTrack + playhead.TrackWidthFor(seconds); };
     const float width = std::max(screen::RecorderHome(screenWidth).Size.x, holding(Timeline->EndTime()));
     return std::min(width, holding(kLongestRecordingSeconds));
 }
