@@ -70,8 +70,8 @@ void AddPlayButton(SceneObject& parent, std::string name, const kit::Spot& spot,
 void AddHeader(SceneObject& panel, RecorderLooks& looks) {
     kit::AddIcon(panel, "Recorder Handle", "recorder/drag_handle", {ui::kTopLeft, {kInset, -5.0f}, Vec2(28.0f)})
         .BlocksPointers = true;
-    looks.Status = kit::AddLabel(panel, "Recorder Status", "", {ui::kTopRight, {-kInset, -2.0f}, {0.0f, kHeaderHeight}},
-                                 20.0f, ui::kMiddleLeft);
+    looks.Status = kit::AddLabel(panel, "Recorder Status", "", {ui::kTop, {0.0f, -2.0f}, {0.0f, kHeaderHeight}}, 20.0f,
+                                 ui::kMiddleLeft);
     kit::StretchAcross(looks.Status->Box(), kHeaderHeight + kInset, kInset);
 }
 
