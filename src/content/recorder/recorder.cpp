@@ -70,8 +70,8 @@ void AddPlayButton(SceneObject& parent, std::string name, const kit::Spot& spot,
 void AddHeader(SceneObject& panel, RecorderLooks& looks) {
     kit::AddIcon(panel, "Recorder Handle", "recorder/drag_handle", {ui::kTopLeft, {kInset, -5.0f}, Vec2(28.0f)})
         .BlocksPointers = true;
-    looks.Status = kit::AddLabel(panel, "Recorder Status", "", {ui::kTopRight, {-kInset, -2.0f}, {0.0f, kHeaderHeight}},
-                                 20.0f, ui::kMiddleLeft);
+    looks.Status = kit::AddLabel(panel, "Recorder Status", "", {ui::kTop, {0.0f, -2.0f}, {0.0f, kHeaderHeight}}, 20.0f,
+                                 ui::kMiddleLeft);
     kit::StretchAcross(looks.Status->Box(), kHeaderHeight + kInset, kInset);
 }
 
@@ -82,7 +82,7 @@ TimelineSlider& AddPlayhead(SceneObject& track) {
     // A finger anywhere in the track's window takes the playhead.
     auto& playhead = box.Object().Add<TimelineSlider>();
     playhead._panel = track.Get<ui::Box>();
-    const float longestTrack = playhead._minX + kLongestRecording + playhead._maxOffset;
+    const float longestTrack = playhead.TrackWidthFor(RecorderLooks::kLongestRecordingSeconds);
     kit::AddBox(box.Object(), "Reach", kit::Sized({2.0f * longestTrack, kTrackHeight})).Add<ui::Image>().Color =
         engine::kClear;
     box.AnchoredPosition.x = playhead._minX;

@@ -77,22 +77,20 @@ void RecorderLooks::ShowPhase(Phase phase) {
 
 void RecorderLooks::FitToScreen() {
     const Vec2 size = Box().ParentBox()->Size();
-    const Vec2 home = screen::RecorderHome(size.x).Position;
-    const float width = FittingWidth(size.x);
-    if (std::exchange(_screenSize, size) == size && _home == home && Box().Width() == width) return;
-    if (!_home || _home == Box().AnchoredPosition) Box().AnchoredPosition = home;
-    _home = home;
+    const kit::Spot home = screen::RecorderHome(size.x);
+    const float width = FittingWidth(home.Size.x);
+    if (std::exchange(_screenSize, size) == size && _home == home.Position && Box().Width() == width) return;
+    if (!_home || _home == Box().AnchoredPosition) Box().AnchoredPosition = home.Position;
+    _home = home.Position;
     Box().SetSize(ui::kHorizontal, width);
     Grabber->ClampToParent();
 }
 
-float RecorderLooks::FittingWidth(float screenWidth) const {
+float RecorderLooks::FittingWidth(float homeWidth) const {
     const TimelineSlider& playhead = *Timeline->_timelineSlider;
     const float besideTrack = Box().Width() - playhead._panel->Width();
-    const auto holding = [&](float seconds) {
-        return besideTrack + playhead._minX + seconds * TimelineSlider::kUnitsPerSecond + playhead._maxOffset;
-    };
-    const float width = std::max(screen::RecorderHome(screenWidth).Size.x, holding(Timeline->EndTime()));
+    const auto holding = [&](float seconds) { return besideTrack + playhead.TrackWidthFor(seconds); };
+    const float width = std::max(homeWidth, holding(Timeline->EndTime()));
     return std::min(width, holding(kLongestRecordingSeconds));
 }
 

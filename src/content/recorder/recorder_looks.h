@@ -34,8 +34,8 @@ private:
     Phase CurrentPhase() const;
     void ShowPhase(Phase phase);
     void FitToScreen();
-    // As wide as the screen lets it be, but never too narrow for what has been recorded.
-    float FittingWidth(float screenWidth) const;
+    // As wide as its home on the screen, but never too narrow for what has been recorded.
+    float FittingWidth(float homeWidth) const;
 
     std::optional<Phase> _shownPhase;
     std::optional<bool> _shownConnected;

@@ -27,6 +27,8 @@ public:
     void SetTime(float time) { MoveTo(_minX + kUnitsPerSecond * time); }
     // The longest recording that the track has room for.
     float MaxTime() const { return TimeAt(TrackEnd()); }
+    // How wide a track must be to have room for a recording that long.
+    float TrackWidthFor(float seconds) const { return _minX + kUnitsPerSecond * seconds + _maxOffset; }
 
     void OnPointerDown(ui::Pointer& pointer) override;
     void OnDragPossible(ui::Pointer& pointer) override { pointer.UsesDragThreshold = false; }
