@@ -32,6 +32,7 @@ exit 0)");
         _tree.Write("stand-ins/" + name, "#!/bin/sh\n" + script + "\n");
         std::filesystem::permissions(_tree / "stand-ins" / name, std::filesystem::perms::owner_all);
     }
+    void RemoveStandIn(const std::string& name) const { std::filesystem::remove(_tree / "stand-ins" / name); }
 
     // The exit status; the output and the package manager's calls are in Output() and Calls().
     int Run(const std::string& arguments) {
@@ -60,6 +61,35 @@ TEST_F(Setup, APlayerGetsWhatBuildingAndPlayingNeedAndTheTestsAddTheirTools) {
     ASSERT_EQ(Run("--tests"), 0) << Output();
     for (const char* package : {" libsdl2-dev ", " xvfb ", " xdotool ", " clang-format-16"})
         EXPECT_TRUE(engine::Contains(Calls(), package)) << package << " in " << Calls();
+}
+
+TEST_F(Setup, WhoCannotInstallIsToldTheWholeCommandToRunAsRoot) {
+    const std::string command = "apt-get update && apt-get install -y --no-install-recommends hello";
+    const std::string refusal = "tester is not in the sudoers file.";
+    StandIn("id", "echo 1000");
+    const struct {
+        const char* user;
+        std::string sudo;
+        bool installs;
+    } cases[] = {
+        {"whom sudo lets", R"([ "$1" = -v ] && exit 0; [ "$1" = -n ] && shift; exec "$@")", true},
+        {"whom sudo refuses", "echo '" + refusal + "' >&2; exit 1", false},
+        {"without sudo", "", false},
+    };
+    for (const auto& user : cases) {
+        SCOPED_TRACE(user.user);
+        if (user.sudo.empty()) {
+            RemoveStandIn("sudo");
+        } else {
+            StandIn("sudo", user.sudo);
+        }
+        EXPECT_EQ(Run("hello"), user.installs ? 0 : 1) << Output();
+        EXPECT_EQ(engine::Contains(Calls(), "install -y --no-install-recommends hello"), user.installs) << Calls();
+        EXPECT_EQ(engine::Contains(Output(), command), !user.installs) << Output();
+        if (!user.sudo.empty() && !user.installs) {
+            EXPECT_TRUE(engine::Contains(Output(), refusal)) << Output();
+        }
+    }
 }
 
 }  // namespace
