@@ -45,6 +45,7 @@ exit 0)");
     }
     const std::string& Output() const { return _output; }
     std::string Calls() const { return engine::ReadWholeFile(_tree / "calls").value_or(""); }
+    std::string Log() const { return engine::ReadWholeFile(_tree / "build/setup.log").value_or(""); }
 
 private:
     TempFolder _tree;
@@ -90,6 +91,18 @@ TEST_F(Setup, WhoCannotInstallIsToldTheWholeCommandToRunAsRoot) {
             EXPECT_TRUE(engine::Contains(Output(), refusal)) << Output();
         }
     }
+}
+
+TEST_F(Setup, EachInstallIsAddedToTheLogAndAFailureShowsOnlyItsOwnOutput) {
+    StandIn("id", "echo 0");
+    ASSERT_EQ(Run("hello"), 0) << Output();
+    EXPECT_EQ(Run("broken"), 1) << Output();
+    EXPECT_TRUE(engine::Contains(Output(), "Unable to locate package broken")) << Output();
+    EXPECT_FALSE(engine::Contains(Output(), "hello")) << Output();
+    const std::string log = Log();
+    const auto first = log.find("Setting up install -y --no-install-recommends hello");
+    ASSERT_NE(first, std::string::npos) << log;
+    EXPECT_GT(log.find("Unable to locate package broken"), first) << log;
 }
 
 }  // namespace
