@@ -5,6 +5,7 @@
 #include "game/interaction/recorder/animation_recorder_controller.h"
 #include "game/interaction/recorder/panel/animation_grabber.h"
 #include "game/interaction/recorder/panel/recorder_timeline.h"
+#include "game/shell/tutorial/tutorial_slideshow.h"
 
 namespace content {
 namespace {
@@ -75,22 +76,29 @@ void RecorderLooks::ShowPhase(Phase phase) {
     }
 }
 
+// A player's drag lasts until the screen, the home or the panel's width changes: a place chosen for one shape may
+// cover another control in the next.
 void RecorderLooks::FitToScreen() {
     const Vec2 size = Box().ParentBox()->Size();
-    const kit::Spot home = screen::RecorderHome(size.x);
+    const kit::Spot home = screen::RecorderHome(size, static_cast<bool>(engine::Find<TutorialSlideshow>()));
     const float width = FittingWidth(home.Size.x);
     if (std::exchange(_screenSize, size) == size && _home == home.Position && Box().Width() == width) return;
-    if (!_home || _home == Box().AnchoredPosition) Box().AnchoredPosition = home.Position;
     _home = home.Position;
     Box().SetSize(ui::kHorizontal, width);
+    // A recording longer than the home's track can hold keeps its track, on a panel made smaller to fit the home.
+    Object().SetLocalScale(std::min(1.0f, home.Size.x / width));
+    Box().AnchoredPosition = home.Position;
     Grabber->ClampToParent();
 }
 
 float RecorderLooks::FittingWidth(float homeWidth) const {
+    // A recording that fills the home's track fits it, however its end was rounded.
+    constexpr float kRounding = 0.01f;
     const TimelineSlider& playhead = *Timeline->_timelineSlider;
     const float besideTrack = Box().Width() - playhead._panel->Width();
     const auto holding = [&](float seconds) { return besideTrack + playhead.TrackWidthFor(seconds); };
-    const float width = std::max(homeWidth, holding(Timeline->EndTime()));
+    const float recorded = holding(Timeline->EndTime());
+    const float width = recorded > homeWidth + kRounding ? recorded : homeWidth;
     return std::min(width, holding(kLongestRecordingSeconds));
 }
 

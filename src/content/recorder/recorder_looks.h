@@ -40,7 +40,7 @@ private:
     std::optional<Phase> _shownPhase;
     std::optional<bool> _shownConnected;
     Vec2 _screenSize{};
-    // Where the screen's shape puts the panel. Once the player has dragged it away, it stays there.
+    // Where the screen's shape puts the panel. Where the player drags it, it stays until a size changes.
     std::optional<Vec2> _home;
 };
 
