@@ -47,6 +47,7 @@ void Dress(const ui::Button& button, const ButtonLook& look) {
 
 void RecorderLooks::OnLateFrame() {
     FitToScreen();
+    ShowWholeNumbers();
     RecordedRange->AnchoredPosition.x = Timeline->EndTime() * TimelineSlider::kUnitsPerSecond;
 
     const Phase phase = CurrentPhase();
@@ -89,6 +90,19 @@ void RecorderLooks::FitToScreen() {
     Object().SetLocalScale(std::min(1.0f, home.Size.x / width));
     Box().AnchoredPosition = home.Position;
     Grabber->ClampToParent();
+}
+
+void RecorderLooks::ShowWholeNumbers() {
+    const TimelineSlider& playhead = *Timeline->_timelineSlider;
+    const float room = playhead._panel->Width() - playhead._minX - kNumberSize.x / 2.0f;
+    const int whole = static_cast<int>(std::floor(room / TimelineSlider::kUnitsPerSecond));
+    const SceneObject& markers = *Timeline->_timeSegmentParent;
+    if (std::exchange(_numbered, {markers.ChildCount(), whole}) == std::pair{markers.ChildCount(), whole}) return;
+    int second = 0;
+    for (const Ref<SceneObject>& marker : markers.Children()) {
+        if (marker->IsMarkedForDestruction()) continue;
+        marker->GetInChildren<ui::Label>(Inactive::Include)->Object().SetActive(++second <= whole);
+    }
 }
 
 float RecorderLooks::FittingWidth(float homeWidth) const {

@@ -111,6 +111,32 @@ TEST_F(RecorderPanelTest, KeepsClearOfTheTutorialsTelevisionUntilItIsClosed) {
     }
 }
 
+TEST_F(RecorderPanelTest, TheRulerNumbersOnlyTheSecondsThatTheTrackShowsWhole) {
+    const auto expectWholeNumbers = [] {
+        const engine::Rect window = engine::FindObject("Track Window")->Get<ui::Box>()->ScreenRect();
+        for (const Ref<SceneObject>& marker : Timeline()._timeSegmentParent->Children()) {
+            const SceneObject& number = *marker->FindChild("Number");
+            const engine::Rect rect = number.Get<ui::Box>()->ScreenRect();
+            EXPECT_EQ(number.IsActive(), window.Contains(rect.Min) && window.Contains(rect.Max))
+                << number.Get<ui::Label>()->Text();
+        }
+    };
+    // The track's end at 3.38 s cuts the number 4 in half.
+    StartAt(1000, 900);
+    Record(4.0f);
+    expectWholeNumbers();
+
+    // A recording of 7.3 s on a panel made smaller for it cuts the number 8.
+    StartAt(1600, 900);
+    Record(7.3f);
+    engine::Screen::SetSize(1024, 768);
+    Play().Frames(2);
+    expectWholeNumbers();
+    Play().TapUi("Clear Recording Button");
+    Record(3.0f);
+    expectWholeNumbers();
+}
+
 TEST_F(RecorderPanelTest, PlaysOnWhileTheInterfaceIsHidden) {
     Record(3.0f);
     ScrubTo(0.0f);
