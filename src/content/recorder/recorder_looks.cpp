@@ -32,6 +32,7 @@ constexpr PhaseLook kPhaseLooks[] = {
     {"Recorder", theme::kText, kRecord},
     {"Recording...", theme::kRed, kPause},
     {"Full: drag the red marker back to replay", theme::kAmber, kRecord},
+    {"Full: drag the red marker back to replay", theme::kAmber, kPause},
     {"Drag the red marker back to replay", theme::kText, kRecord},
     {"Replay: grab something to change it", theme::kCyan, kPlay},
     {"Replay: grab something to change it", theme::kCyan, kPause},
@@ -61,7 +62,8 @@ RecorderLooks::Phase RecorderLooks::CurrentPhase() const {
     const bool isRunning = Timeline->State() == TimelineState::Play;
     if (AnimationRecorderController::Instance()->IsOverwriteActive()) return Phase::Reworking;
     if (Timeline->IsBeforeEnd()) return isRunning ? Phase::Replaying : Phase::ReplayPaused;
-    if (Timeline->EndTime() >= Timeline->_timelineSlider->MaxTime()) return Phase::Full;
+    if (Timeline->EndTime() >= Timeline->_timelineSlider->MaxTime())
+        return isRunning ? Phase::FullRunning : Phase::Full;
     if (isRunning) return Phase::Recording;
     return Timeline->EndTime() > 0.0f ? Phase::Stopped : Phase::Empty;
 }

@@ -30,7 +30,8 @@ public:
     Ref<ui::Button> ConnectedButton;
 
 private:
-    enum class Phase { Empty, Recording, Full, Stopped, ReplayPaused, Replaying, Reworking };
+    // FullRunning holds the playhead at the track's end, where a press pauses it.
+    enum class Phase { Empty, Recording, Full, FullRunning, Stopped, ReplayPaused, Replaying, Reworking };
 
     void OnLateFrame() override;
     Phase CurrentPhase() const;

@@ -12,6 +12,9 @@ protected:
     static engine::Rect PanelRect() { return Timeline().Get<ui::Box>()->ScreenRect(); }
     static int SegmentCount() { return Timeline()._timeSegmentParent->ChildCount(); }
     static bool IsInterfaceShown() { return engine::Find<UIView>(); }
+    static std::string_view CaptionOf(std::string_view button) {
+        return engine::FindObject(button)->GetInChildren<ui::Label>()->Text();
+    }
 
     void StartAt(int width, int height) {
         Quit();
@@ -135,6 +138,18 @@ TEST_F(RecorderPanelTest, TheRulerNumbersOnlyTheSecondsThatTheTrackShowsWhole) {
     Play().TapUi("Clear Recording Button");
     Record(3.0f);
     expectWholeNumbers();
+}
+
+TEST_F(RecorderPanelTest, ThePlayButtonSaysWhatAPressDoesOnceTheTrackIsFull) {
+    StartAt(1000, 900);
+    PressPlay();
+    Play().Wait(4.0f);
+    EXPECT_EQ(Timeline().State(), TimelineState::Play);
+    EXPECT_EQ(CaptionOf("Play Button"), "Pause");
+    PressPlay();
+    Play().Frames();
+    EXPECT_EQ(Timeline().State(), TimelineState::Pause);
+    EXPECT_EQ(CaptionOf("Play Button"), "Record");
 }
 
 TEST_F(RecorderPanelTest, PlaysOnWhileTheInterfaceIsHidden) {
