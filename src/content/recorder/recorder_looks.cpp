@@ -83,7 +83,11 @@ void RecorderLooks::ShowPhase(Phase phase) {
 // cover another control in the next.
 void RecorderLooks::FitToScreen() {
     const Vec2 size = Box().ParentBox()->Size();
-    const kit::Spot home = screen::RecorderHome(size, static_cast<bool>(engine::Find<TutorialSlideshow>()));
+    const kit::Spot top = screen::RecorderHome(size, true);
+    const kit::Spot ownRow = screen::RecorderHome(size);
+    // Only where the answer matters, since a search walks every kind of component.
+    const bool keepsToTheTop = ownRow.Position != top.Position && engine::Find<TutorialSlideshow>();
+    const kit::Spot& home = keepsToTheTop ? top : ownRow;
     const float width = FittingWidth(home.Size.x);
     if (std::exchange(_screenSize, size) == size && _home == home.Position && Box().Width() == width) return;
     _home = home.Position;
