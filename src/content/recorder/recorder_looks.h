@@ -45,7 +45,7 @@ private:
     std::optional<Phase> _shownPhase;
     std::optional<bool> _shownConnected;
     Vec2 _screenSize{};
-    // Where the screen's shape puts the panel. Where the player drags it, it stays until a size changes.
+    // Where the screen's shape puts the panel. A panel that the player dragged stays put until this changes, or a size.
     std::optional<Vec2> _home;
     // The markers that ShowWholeNumbers saw, and how many of their numbers the track shows whole.
     std::pair<int, int> _numbered{};

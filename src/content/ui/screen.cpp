@@ -118,6 +118,11 @@ Vec2 screen::EventCarouselPosition(float screenWidth) {
 
 kit::Spot screen::RecorderHome(Vec2 screenSize, bool keepsToTheTop) {
     const float height = kRecorder.Size.y;
+    const float middle = std::max(kRecorder.Size.x, screenSize.x - kMiddleLeft - kRightColumnWidth);
+    const float belowCarousel = EventCarouselPosition(screenSize.x).y - kEventCarousel.Size.y - theme::kGap;
+    kit::Spot topRow{kRecorder.Anchor, {kRecorder.Position.x, belowCarousel}, {middle, height}};
+    if (keepsToTheTop) return topRow;
+
     const float toolListBottom = kToolList.Position.y - BannerHeight() - kToolListHeight;
     const float inventoryBottom = kInventory.Position.y - kInventory.Size.y;
     // The widest first: across the screen below the tool list when it is open, then below the inventory.
@@ -127,13 +132,11 @@ kit::Spot screen::RecorderHome(Vec2 screenSize, bool keepsToTheTop) {
          {-kRightColumnWidth, inventoryBottom - theme::kGap},
          {screenSize.x - kMargin - kRightColumnWidth, height}},
     };
-    const float middle = std::max(kRecorder.Size.x, screenSize.x - kMiddleLeft - kRightColumnWidth);
     for (const kit::Spot& row : rows) {
         const bool clearsTheBottom = -row.Position.y + height + theme::kGap + kBottomControlsTop <= screenSize.y;
-        if (!keepsToTheTop && clearsTheBottom && row.Size.x > middle) return row;
+        if (clearsTheBottom && row.Size.x > middle) return row;
     }
-    const float belowCarousel = EventCarouselPosition(screenSize.x).y - kEventCarousel.Size.y - theme::kGap;
-    return {kRecorder.Anchor, {kRecorder.Position.x, belowCarousel}, {middle, height}};
+    return topRow;
 }
 
 void SoundOnClick(ui::Button& button, std::string_view sound) {
