@@ -66,6 +66,20 @@ TEST_F(BloodTest, BloodThatFallsThroughTheFloorLeavesNoStainUnderIt) {
     EXPECT_EQ(Count<BloodDecal>(), 0);
 }
 
+// As the recorder does to a character that did not exist yet at the time it shows.
+TEST_F(BloodTest, AStainSwitchedOffWhileItFadesInIsWholeOnceItIsBack) {
+    const Figure figure = Stand(0.0f);
+    Hurt(*figure.Limb("Body"), 0.1f);
+    Play().Frames(3);
+    const auto stains = figure.Root->GetAllInChildren<BloodDecal>();
+    ASSERT_FALSE(stains.empty());
+    figure.Root->SetActive(false);
+    Play().Frames(2);
+    figure.Root->SetActive(true);
+    Play().Frames(1);
+    for (const auto& stain : stains) EXPECT_GT(stain->Get<engine::SpriteRenderer>()->Color.a, 0.8f);
+}
+
 // A burst into a character sprays across the path of the bullets that follow.
 TEST_F(BloodTest, NoStainRidesABullet) {
     const Figure target = Stand(2.0f);
