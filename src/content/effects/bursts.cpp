@@ -2,6 +2,7 @@
 
 #include "content/characters/characters.h"
 #include "content/interaction/interaction.h"
+#include "content/weapons/bullets.h"
 #include "engine/physics/queries.h"
 #include "engine/render/material.h"
 #include "game/effects/pool/particle_dust.h"
@@ -73,10 +74,10 @@ void DefinePooledBurst(std::string_view path, int poolSize, std::vector<Burst> b
 }
 
 // The camera's fence lies inside the floor and the walls, where a drop or a chip that falls through them would stop on
-// it and be seen.
+// it and be seen. A bullet is no surface either: a drop that met one would leave a stain riding it across the room.
 engine::LayerMask ParticleSurfaces() {
     return engine::physics::kDefaultQueryMask &
-           ~engine::LayerMask::Named({kCharacterLayer, kBloomLayer, kCameraFenceLayer});
+           ~engine::LayerMask::Named({kCharacterLayer, kBloomLayer, kCameraFenceLayer, kBulletLayer});
 }
 
 }  // namespace content

@@ -11,7 +11,6 @@
 namespace content {
 namespace {
 
-constexpr std::string_view kBulletLayer = "Bullet";
 constexpr std::string_view kSparks = "Effects/Bullet Sparks";
 
 struct BulletKind {

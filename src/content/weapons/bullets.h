@@ -8,6 +8,9 @@ class BulletEntity2D;
 
 namespace content {
 
+// Bullets fly on it, where only what they strike meets them: no particle lands on one.
+inline constexpr std::string_view kBulletLayer = "Bullet";
+
 namespace Bullets {
 
 inline constexpr std::string_view kLight = "Projectiles/Bullet";

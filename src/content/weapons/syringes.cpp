@@ -57,15 +57,17 @@ struct SyringeKind {
     // What the names of its sprites begin with.
     std::string_view look;
     SyringeEntity2D& (*add)(SceneObject& root);
-    // The liquid's picture is shaded in greys and takes its hue from this tint, which the inventory's button shows.
+    // The liquid's picture holds the shading that this tint, which the inventory's button shows, multiplies.
     Color liquid = engine::kWhite;
+    // Drawn on the liquid untinted, since no tint makes white.
+    bool hasMarks = false;
 };
 
 constexpr SyringeKind kSyringes[] = {
-    {"Twin Syringe", 1, "twin", AddTwin, Color::Hex(0xb0e8f5)},
-    {"Growth Syringe", 2, "growth", AddKind<ScaleSyringe>, Color::Hex(0xc2e07a)},
-    {"Seizure Syringe", 3, "seizure", AddKind<SeizureSyringe>, Color::Hex(0xffd94a)},
-    {"Sleep Syringe", 4, "sleep", AddKind<SleepSyringe>, Color::Hex(0xb07ae0)},
+    {"Twin Syringe", 1, "twin", AddTwin, Color::Hex(0xb0e8f5), true},
+    {"Growth Syringe", 2, "growth", AddKind<ScaleSyringe>, Color::Hex(0xc2e07a), true},
+    {"Seizure Syringe", 3, "seizure", AddKind<SeizureSyringe>, Color::Hex(0xffd94a), true},
+    {"Sleep Syringe", 4, "sleep", AddKind<SleepSyringe>, Color::Hex(0xb07ae0), true},
     {"Smile Syringe", 5, "smile", AddKind<SmileSyringe>, Color::Hex(0xf59ab0)},
     // The inventory styles its button by this very name, so it takes no prefix. Its stripes are in the picture: the
     // button colours it with a material of its own.
@@ -82,9 +84,14 @@ void Drain(SceneObject& root, float progress) {
 }
 
 void AddLiquid(SceneObject& root, const SyringeKind& kind) {
-    root.AddChild("Liquid", kLiquidEdge)
-        .Add<engine::SpriteRenderer>(engine::LoadSprite(SpriteOf(kind, "liquid"), kLiquidPivot), kLiquidOrder)
-        .Color = kind.liquid;
+    SceneObject& liquid = root.AddChild("Liquid", kLiquidEdge);
+    liquid.Add<engine::SpriteRenderer>(engine::LoadSprite(SpriteOf(kind, "liquid"), kLiquidPivot), kLiquidOrder).Color =
+        kind.liquid;
+    // A child, so that they drain with it.
+    if (kind.hasMarks) {
+        liquid.AddChild("Marks").Add<engine::SpriteRenderer>(engine::LoadSprite(SpriteOf(kind, "marks"), kLiquidPivot),
+                                                             kLiquidOrder + 1);
+    }
 
     auto& animator = root.Add<engine::Animator>();
     animator.States = {{.Name = "Full"},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,10 @@ public:
     // The routine goes on while this component is disabled, and stops when its object is deactivated or destroyed.
     // On an inactive object nothing starts, and an error is logged.
     RoutineHandle StartRoutine(Routine routine);
+    // For a routine that finishes the component's start, such as one that waits for its surroundings to settle: when
+    // its object is switched off before the routine has ended, `make` builds it afresh and it starts again from its
+    // beginning once the object is on, until it has once run to its end.
+    void StartRoutineToItsEnd(std::function<Routine()> make);
     void StopAllRoutines() { ++_routineEpoch; }
 
     // Puts a resting component back into the steps that it rested from, in its place among the others: where the step
@@ -114,10 +120,19 @@ private:
     void SyncLifecycle();
     void Shutdown();
 
+    struct Unfinished {
+        std::function<Routine()> make;
+        // The epoch it was last started in: once that has moved on, it has been stopped.
+        unsigned epoch = 0;
+    };
+    Routine RunToItsEnd(Unfinished* unfinished);
+    void RestartUnfinished();
+
     enum Step { kPhysicsStep, kFrame, kLateFrame, kStepCount };
 
     SceneObject* _object = nullptr;
     unsigned _routineEpoch = 0;
+    std::vector<std::unique_ptr<Unfinished>> _unfinished;
     // Counted up as components start: each step runs its members in this order.
     unsigned _stepOrder = 0;
     bool _hasStep[kStepCount] = {true, true, true};

@@ -1,5 +1,6 @@
 #include "game/characters/character_view.h"
 
+#include "engine/core/scope_exit.h"
 #include "engine/core/text.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
@@ -134,6 +135,8 @@ Routine CharacterView::Fade(float startAlpha, float newAlpha) {
     for (const auto& limb : GetAllInChildren<Game::Core::PhysicalEntity2D>()) {
         renderers.push_back(limb->Get<engine::SpriteRenderer>());
     }
+    // Also when its object is switched off halfway, which would leave the limbs faint for good.
+    const engine::ScopeExit faded(*this, [&renderers, newAlpha] { SetAlpha(renderers, newAlpha); });
     for (float held = 0.0f; held < kFadeHoldSeconds;) {
         SetAlpha(renderers, startAlpha);
         held += Time::Delta();
@@ -144,5 +147,4 @@ Routine CharacterView::Fade(float startAlpha, float newAlpha) {
         SetAlpha(renderers, engine::Lerp(startAlpha, newAlpha, elapsed / kFadeSeconds));
         co_await engine::NextFrame();
     }
-    SetAlpha(renderers, newAlpha);
 }

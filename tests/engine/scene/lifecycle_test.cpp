@@ -312,6 +312,38 @@ TEST_F(Lifecycle, RoutinesOutliveDisablingButNotTheirHostOrTheirOwner) {
     }
 }
 
+Routine Settle(std::shared_ptr<int> runs, std::shared_ptr<int> ends) {
+    ++*runs;
+    co_await Frames(2);
+    ++*ends;
+}
+
+TEST_F(Lifecycle, ARoutineToItsEndBeginsAgainOnceItsObjectIsBackAndNotAfterItHasEnded) {
+    auto& host = CreateObject("host").Add<Component>();
+    const auto runs = std::make_shared<int>();
+    const auto ends = std::make_shared<int>();
+    host.StartRoutineToItsEnd([=] { return Settle(runs, ends); });
+    host.Object().SetActive(false);
+    host.Object().SetActive(true);
+    EXPECT_EQ(*runs, 2) << "back within the frame";
+
+    RunFrames(1);
+    host.Object().SetActive(false);
+    RunFrames(3);
+    host.SetEnabled(false);
+    host.Object().SetActive(true);
+    host.SetEnabled(true);
+    EXPECT_EQ(*runs, 3) << "a disabled component's routines run too, and enabling it starts none";
+    EXPECT_EQ(*ends, 0);
+
+    RunFrames(3);
+    host.Object().SetActive(false);
+    host.Object().SetActive(true);
+    RunFrames(3);
+    EXPECT_EQ(*runs, 3);
+    EXPECT_EQ(*ends, 1);
+}
+
 // Ends its own run halfway: the rest of that step still runs, and nothing after the next wait.
 struct Quitter : Tracked {
     Routine Run(std::function<void()> end, std::shared_ptr<int> steps) {

@@ -3,6 +3,7 @@
 #include "game/characters/flesh/tearing_flesh.h"
 #include "game/characters/ragdoll_parameters.h"
 #include "game/effects/blood/bone_effect.h"
+#include "game/effects/masks/sprite_mask_controller.h"
 #include "support/game/figure.h"
 #include "support/game/game_test.h"
 
@@ -97,6 +98,20 @@ TEST_F(CharacterTest, WhatItWasShowingOrWaitingForIsOverWhenItIsSwitchedOffAndBa
     for (const auto& each : newcomer.Root->GetAllInChildren<BoneEffect>()) {
         EXPECT_TRUE(each->bone->IsEnabled()) << each->Object().Parent()->Name;
         EXPECT_EQ(each->bone->Color.a, 0.0f);
+    }
+}
+
+// Its first frames wait for the character to be whole: for its limbs to gather and to take their masks.
+TEST_F(CharacterTest, OneSwitchedOffInItsFirstFramesFinishesItsStartOnceItIsBack) {
+    const Figure newcomer = Figure::Place({4.0f, -2.98f});
+    Play().Frames(1);
+    newcomer.Root->SetActive(false);
+    Play().Frames(3);
+    newcomer.Root->SetActive(true);
+    Play().Wait(0.5f);
+    EXPECT_FALSE(newcomer.Controller()->GetAllEntities().empty());
+    for (const char* limb : kLimbNames) {
+        EXPECT_GT(SpriteMaskController::StencilIdOf(newcomer.Limb(limb)->Get<engine::SpriteRenderer>()), 0) << limb;
     }
 }
 

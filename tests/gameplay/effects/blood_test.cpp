@@ -14,6 +14,7 @@
 #include "game/entities/room/border_views.h"
 #include "game/interaction/tools/grabbed.h"
 #include "game/shell/config/global_config_controller.h"
+#include "game/weapons/guns/bullet_entity_2d.h"
 #include "gameplay/effects/effects_test.h"
 
 namespace {
@@ -63,6 +64,39 @@ TEST_F(BloodTest, BloodThatFallsThroughTheFloorLeavesNoStainUnderIt) {
     for (const float x : {-1.0f, 0.0f, 1.0f}) ParticleController::Instance()->Create(spray, {x, -5.9f});
     Play().Wait(2.0f);
     EXPECT_EQ(Count<BloodDecal>(), 0);
+}
+
+// As the recorder does to a character that did not exist yet at the time it shows.
+TEST_F(BloodTest, AStainSwitchedOffWhileItFadesInIsWholeOnceItIsBack) {
+    const Figure figure = Stand(0.0f);
+    Hurt(*figure.Limb("Body"), 0.1f);
+    Play().Frames(3);
+    const auto stains = figure.Root->GetAllInChildren<BloodDecal>();
+    ASSERT_FALSE(stains.empty());
+    figure.Root->SetActive(false);
+    Play().Frames(2);
+    figure.Root->SetActive(true);
+    Play().Frames(1);
+    for (const auto& stain : stains) EXPECT_GT(stain->Get<engine::SpriteRenderer>()->Color.a, 0.8f);
+}
+
+// A burst into a character sprays across the path of the bullets that follow.
+TEST_F(BloodTest, NoStainRidesABullet) {
+    const Figure target = Stand(2.0f);
+    const Ref<SceneObject> gun = Play().Spawn("Machine Gun", {-3.0f, -2.7f});
+    Play().Param(*gun, "freeze");
+    Play().PickTool(ToolModeType::Activate);
+    Play().Tap(gun->Position());
+    int riding = 0;
+    for (float elapsed = 0.0f; elapsed < 3.0f; elapsed += engine::kFrameSeconds) {
+        Play().Frames(1);
+        riding +=
+            static_cast<int>(std::ranges::count_if(engine::FindAll<BloodDecal>(), [](const Ref<BloodDecal>& stain) {
+                return stain->GetInParent<BulletEntity2D>();
+            }));
+    }
+    ASSERT_GT(target.Wounds(), 0.0f);
+    EXPECT_EQ(riding, 0);
 }
 
 TEST_F(BloodTest, OnAWeldedFigureAStainGoesWithTheBlockThatItHit) {

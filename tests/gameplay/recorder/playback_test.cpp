@@ -1,3 +1,4 @@
+#include "engine/render/sprite_renderer.h"
 #include "game/entities/vehicles/tank_entity.h"
 #include "game/shell/config/global_config_controller.h"
 #include "game/weapons/bombs/bomb.h"
@@ -258,6 +259,35 @@ TEST_F(PlaybackTest, ATankHiddenWhileItReloadsFiresOnceItIsBack) {
     Play().Wait(tank->Get<Game::Core::TankEntity>()->reloadTime);
     ASSERT_FALSE(engine::Find<Bomb>());
     EXPECT_TRUE(getInAndFire());
+}
+
+TEST_F(PlaybackTest, WhatIsHiddenWhileItFadesInOrWhileItsFuseBurnsComesBackWholeAndCanBeLitAgain) {
+    PressPlay();
+    Play().Wait(0.5f);
+    const Ref<Bomb> bomb = Play().Spawn("TNT", {2.5f, -3.5f}).Get<Bomb>();
+    Play().PickTool(ToolModeType::Activate);
+    Play().Tap(bomb->Position());
+    const Figure worker{Play().Spawn("Worker", {-2.0f, -2.8f})};
+    PressPlay();
+    // To the start and back in a few frames, while the worker still fades in and the fuse burns.
+    const TimelineSlider& playhead = *Timeline()._timelineSlider;
+    const auto pixelAt = [&](float time) {
+        return playhead._panel->LocalToScreen().Point({playhead._minX + time * TimelineSlider::kUnitsPerSecond, 0.0f});
+    };
+    Play().DownUi(kScrubFinger, "Playhead");
+    Play().MoveToPixel(kScrubFinger, pixelAt(0.0f));
+    Play().Frames(2);
+    ASSERT_FALSE(worker.Root->IsActive() || bomb->Object().IsActive());
+    Play().MoveToPixel(kScrubFinger, pixelAt(Timeline().EndTime() + 0.5f));
+    Play().Up(kScrubFinger);
+    Play().Wait(1.5f);
+    ASSERT_TRUE(worker.Root->IsActive() && bomb);
+
+    for (const char* limb : kLimbNames)
+        EXPECT_EQ(worker.Limb(limb)->Get<engine::SpriteRenderer>()->Color.a, 1.0f) << limb;
+    Play().PickTool(ToolModeType::Activate);
+    Play().Tap(bomb->Position());
+    EXPECT_TRUE(Play().WaitUntil([&] { return !bomb; }, 1.5f));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include "engine/render/bitmap.h"
 #include "engine/render/material.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/weapons/syringes/dublicate_syringe.h"
 #include "game/weapons/syringes/dublicated_character_view.h"
@@ -57,6 +59,40 @@ TEST_F(SyringesTest, ASyringeInjectsOnceAndThenBouncesOff) {
     Play().Param(syringe->Object(), "delete");
     Dose("Smile Syringe");
     EXPECT_FLOAT_EQ(smile->LocalScale().x, 1.25f);
+}
+
+// Texels of a liquid, counted from its top left, and the colours that the room shows them in: the liquid's own
+// shades, and marks in white or cream, which no tint of the liquid's hue could give.
+TEST_F(SyringesTest, InTheRoomALiquidShowsItsOwnShadesAndItsMarks) {
+    struct Texel {
+        glm::ivec2 fromTopLeft;
+        std::uint32_t rgb;
+    };
+    const std::pair<const char*, std::vector<Texel>> kLooks[] = {
+        {"Twin Syringe", {{{3, 0}, 0xffffff}, {{5, 1}, 0x55a6e8}, {{0, 3}, 0x3563b5}}},
+        {"Growth Syringe", {{{5, 3}, 0xffffff}, {{1, 2}, 0x79b548}, {{0, 3}, 0x3f8a42}}},
+        {"Seizure Syringe", {{{0, 0}, 0xf9edc4}, {{0, 1}, 0xffd94a}, {{5, 3}, 0xd9681f}}},
+        {"Sleep Syringe", {{{5, 1}, 0xffffff}, {{0, 1}, 0x6f3fa3}, {{0, 3}, 0x3b2559}}},
+        {"Smile Syringe", {{{4, 0}, 0x6e1f33}, {{0, 3}, 0xc9567f}, {{0, 0}, 0xf59ab0}}},
+    };
+    constexpr Vec2 kLiquidTexels{10.0f, 4.0f};
+    for (const auto& [name, texels] : kLooks) {
+        SCOPED_TRACE(name);
+        SceneObject& liquid = *SpawnTool(name)->Object().FindChild("Liquid");
+        Play().PlaceCamera(liquid.Position(), 1.0f);
+        const engine::Bitmap picture = Play().Picture();
+        for (const auto& [texel, rgb] : texels) {
+            // The liquid hangs from the middle of its right edge.
+            const Vec2 fromEdge{texel.x + 0.5f - kLiquidTexels.x, kLiquidTexels.y / 2 - texel.y - 0.5f};
+            const glm::ivec2 pixel(Play().PixelOf(liquid.TransformPoint(fromEdge / engine::kSpritePixelsPerUnit)));
+            const Color shown = picture.At(pixel.x, pixel.y).ToColor();
+            const Color wanted = Color::Hex(rgb);
+            EXPECT_NEAR(shown.r, wanted.r, 0.01f) << texel.x << ", " << texel.y;
+            EXPECT_NEAR(shown.g, wanted.g, 0.01f) << texel.x << ", " << texel.y;
+            EXPECT_NEAR(shown.b, wanted.b, 0.01f) << texel.x << ", " << texel.y;
+        }
+        Play().Param(liquid.Root(), "delete");
+    }
 }
 
 TEST_F(SyringesTest, ASyringeThatSpinsBouncesOff) {

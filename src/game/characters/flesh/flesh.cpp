@@ -45,7 +45,7 @@ void Flesh::OnStart() {
     ragdollBalance = Get<RagdollBalance>();
     ragdollController = GetInParent<RagdollController>();
     HumonoidController = ragdollController.As<class HumonoidController>();
-    StartRoutine(AnnounceToBlood());
+    StartRoutineToItsEnd([this] { return AnnounceToBlood(); });
 }
 
 void Flesh::OnTriggerBegin(Ref<engine::Collider> other) {

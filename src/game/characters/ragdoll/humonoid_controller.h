@@ -36,7 +36,9 @@ public:
     // Starts the cooldown of the hit particles.
     void Wait() { StartRoutine(Cooldown()); }
 
-    void OnStart() override { StartRoutine(StartUp()); }
+    void OnStart() override {
+        StartRoutineToItsEnd([this] { return StartUp(); });
+    }
 
 private:
     enum class Posture { Standing, Airborne, Limp };

@@ -27,7 +27,7 @@ void BloodDecal::OnStart() {
     BloodController::Instance()->Create(this);
     Object().SetLocalAngle(90.0f * static_cast<float>(Random::Range(0, kMostQuarterTurns + 1)));
     SnapToPixels();
-    StartRoutine(CopyOntoBlocks());
+    StartRoutineToItsEnd([this] { return CopyOntoBlocks(); });
 }
 
 void BloodDecal::OnDestroy() { OptimizationController::UnregisterBloodDecal(this); }

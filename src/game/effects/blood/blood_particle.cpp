@@ -1,5 +1,6 @@
 #include "game/effects/blood/blood_particle.h"
 
+#include "engine/core/scope_exit.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/effects/optimization/optimization_controller.h"
@@ -25,7 +26,9 @@ void BloodParticle::OnCreate() {
     OptimizationController::RegisterParticleSystem(ps);
 }
 
-void BloodParticle::OnStart() { StartRoutine(InitLater()); }
+void BloodParticle::OnStart() {
+    StartRoutineToItsEnd([this] { return InitLater(); });
+}
 
 void BloodParticle::OnDestroy() {
     OptimizationController::UnregisterBloodParticle(this);
@@ -64,6 +67,6 @@ Routine BloodParticle::InitLater() {
 
 Routine BloodParticle::Cooldown() {
     IsCooldownEnded = false;
+    const engine::ScopeExit ended(*this, [this] { IsCooldownEnded = true; });
     co_await engine::EndOfFrame();
-    IsCooldownEnded = true;
 }

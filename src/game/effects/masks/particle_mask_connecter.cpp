@@ -27,7 +27,7 @@ Ref<BlockView> NearestBlock(const BlockView& root, Vec2 point) {
 void ParticleMaskConnecter::Init(Ref<SceneObject> point) {
     if (!point || !Object().IsActive()) return;
     if (point->GetInParent<BlockView>()) {
-        StartRoutine(BindToBlock());
+        StartRoutineToItsEnd([this] { return BindToBlock(); });
         return;
     }
     if (engine::Contains(point->Name, "Brain")) MaskBrain(*point);
@@ -37,7 +37,9 @@ void ParticleMaskConnecter::Init(Ref<SceneObject> point) {
     Object().SetParent(surface->Object());
 
     const bool isOnWeapon = engine::Contains(point->Name, "Syringe") || point->Get<FirearmView>();
-    if (isOnWeapon || PieceView::IsWithinPiece(Object()) || _brainId != 0) StartRoutine(BindTo(surface));
+    if (isOnWeapon || PieceView::IsWithinPiece(Object()) || _brainId != 0) {
+        StartRoutineToItsEnd([this, surface] { return BindTo(surface); });
+    }
 }
 
 void ParticleMaskConnecter::SetPosition() {
@@ -49,9 +51,13 @@ bool ParticleMaskConnecter::IsStencilMaskMaterial(const engine::Material* materi
     return material && material->Shader().Stencil != engine::StencilRole::None;
 }
 
-void ParticleMaskConnecter::OnCreate() { StartRoutine(JoinRoom()); }
+void ParticleMaskConnecter::OnCreate() {
+    StartRoutineToItsEnd([this] { return JoinRoom(); });
+}
 
-void ParticleMaskConnecter::OnStart() { StartRoutine(BindToMeleeWeapon()); }
+void ParticleMaskConnecter::OnStart() {
+    StartRoutineToItsEnd([this] { return BindToMeleeWeapon(); });
+}
 
 void ParticleMaskConnecter::OnFrame() {
     if (isInit && Object().LocalPosition() != _lastLocalPosition) SetPosition();
@@ -93,14 +99,16 @@ Routine ParticleMaskConnecter::BindToBlock() {
 
 Routine ParticleMaskConnecter::BindToMeleeWeapon() {
     co_await engine::NextFrame();
-    if (const auto weapon = GetInParent<MeleeWeaponView>()) StartRoutine(BindTo(weapon->Get<engine::SpriteRenderer>()));
+    const Ref<MeleeWeaponView> weapon = GetInParent<MeleeWeaponView>();
+    if (!weapon) co_return;
+    StartRoutineToItsEnd([this, surface = weapon->Get<engine::SpriteRenderer>()] { return BindTo(surface); });
 }
 
 Routine ParticleMaskConnecter::JoinRoom() {
     co_await engine::Frames(kSettleFrames);
     const Ref<BloodDecal> decal = Get<BloodDecal>();
     if (!decal || !IsInRoom()) co_return;
-    decal->Appeared.Add(this, [this] { StartRoutine(FollowReuse()); });
+    decal->Appeared.Add(this, [this] { StartRoutineToItsEnd([this] { return FollowReuse(); }); });
     isInit = true;
 }
 

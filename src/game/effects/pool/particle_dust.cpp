@@ -12,7 +12,9 @@ void ParticleDust::OnCreate() {
     OptimizationController::RegisterParticleSystem(_particleSystem);
 }
 
-void ParticleDust::OnStart() { StartRoutine(InitNextFrame()); }
+void ParticleDust::OnStart() {
+    StartRoutineToItsEnd([this] { return InitNextFrame(); });
+}
 
 void ParticleDust::OnDestroy() { OptimizationController::UnregisterParticleSystem(_particleSystem); }
 

@@ -19,7 +19,8 @@ public:
 private:
     void OnFrame() override;
 
-    Routine Settle();
+    Routine Grow();
+    Routine Mask();
 
     Ref<engine::SpriteRenderer> _spriteRenderer;
 };

@@ -1,6 +1,7 @@
 #include "game/weapons/bombs/bomb.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/scope_exit.h"
 #include "engine/core/text.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/effects/soot/soot_view.h"
@@ -38,7 +39,9 @@ void Bomb::Activate() {
     if (!std::exchange(_activated, true)) StartRoutine(ActivateRoutine());
 }
 
+// Switched off while its fuse burns, it can be lit again.
 Routine Bomb::ActivateRoutine() {
+    const engine::ScopeExit unlit(*this, [this] { _activated = _hasExploded; });
     LoosenBlock();
     if (animator) animator->SetTrigger(kFuseTrigger);
     if (delayBeforeExplode > 0.0f) co_await engine::Seconds(delayBeforeExplode);

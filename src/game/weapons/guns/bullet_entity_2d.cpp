@@ -1,5 +1,6 @@
 #include "game/weapons/guns/bullet_entity_2d.h"
 
+#include "engine/core/scope_exit.h"
 #include "engine/physics/physics.h"
 #include "engine/render/trail_renderer.h"
 #include "game/characters/character_view.h"
@@ -66,8 +67,8 @@ void BulletEntity2D::Launch() {
 
 Routine BulletEntity2D::Wait() {
     _canTriggerBullet = false;
+    const engine::ScopeExit ended(*this, [this] { _canTriggerBullet = true; });
     co_await engine::Seconds(kPelletGraceSeconds);
-    _canTriggerBullet = true;
 }
 
 void BulletEntity2D::OnPhysicsStep() {
@@ -197,6 +198,7 @@ void BulletEntity2D::ApplyRicochetScale() {
 }
 
 Routine BulletEntity2D::ReenableCollisionSoon(Ref<engine::Collider> collider, float delay) {
+    const engine::ScopeExit cleared(*this,
+                                    [this, collider] { engine::physics::IgnoreCollision(col, collider, false); });
     co_await engine::Seconds(delay);
-    engine::physics::IgnoreCollision(col, collider, false);
 }
