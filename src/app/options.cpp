@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <limits>
 #include <map>
+#include <stdexcept>
+#include <tuple>
 
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
@@ -17,13 +19,10 @@ constexpr int kMinSide = 160;
 constexpr int kMaxSide = 8192;
 constexpr int kUsageError = 2;
 
-void ParseSize(const std::string& text, Options& options) {
-    char rest = 0;
-    const bool isSize = std::sscanf(text.c_str(), "%5dx%5d%c", &options.Width, &options.Height, &rest) == 2;
-    const auto [shorter, longer] = std::minmax(options.Width, options.Height);
-    if (isSize && shorter >= kMinSide && longer <= kMaxSide) return;
-    throw CLI::ValidationError("--size",
-                               fmt::format("\"{}\" is not WIDTHxHEIGHT, each from {} to {}", text, kMinSide, kMaxSide));
+void ParseSize(const std::string& text, Options& options) try {
+    std::tie(options.Width, options.Height) = ReadSize(text);
+} catch (const std::invalid_argument& error) {
+    throw CLI::ValidationError("--size", error.what());
 }
 
 // A number that is negative or too large must not quietly become some other seed.
@@ -52,6 +51,17 @@ void DescribeServices(CLI::App& parser, platform::DesktopOptions& desktop) {
 }
 
 }  // namespace
+
+std::pair<int, int> ReadSize(const std::string& text) {
+    int width = 0;
+    int height = 0;
+    char rest = 0;
+    const bool isSize = std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &rest) == 2;
+    const auto [shorter, longer] = std::minmax(width, height);
+    if (isSize && shorter >= kMinSide && longer <= kMaxSide) return {width, height};
+    throw std::invalid_argument(
+        fmt::format("\"{}\" is not WIDTHxHEIGHT, each from {} to {}", text, kMinSide, kMaxSide));
+}
 
 void DescribeOptions(CLI::App& parser, Options& options) {
     const auto setSize = [&options](const std::string& text) { ParseSize(text, options); };

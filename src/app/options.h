@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/desktop.h"
 
@@ -23,6 +24,10 @@ struct Options {
     std::uint64_t Seed = 1;
     platform::DesktopOptions Desktop{};
 };
+
+// A window's width and height from "WxH". Throws std::invalid_argument, with a message for the user, when the text is
+// no such size or the size is outside what the game supports.
+std::pair<int, int> ReadSize(const std::string& text);
 
 void DescribeOptions(CLI::App& parser, Options& options);
 

@@ -599,26 +599,32 @@ TEST_F(RealWindow, AHeldGunShowsQuickButtonsThatTheKeyPresses) {
 }
 
 // Without a window manager nobody makes the window cover the display when it asks to: it keeps its size, and the
-// picture has to keep fitting it.
+// picture has to keep fitting it, on the way into full screen and on the way out.
 class RealWindowOnALargerDisplay : public RealWindow {
 protected:
-    RealWindowOnALargerDisplay() : RealWindow(glm::ivec2(1280, 800)) {}
+    RealWindowOnALargerDisplay() : RealWindow(glm::ivec2(2560, 1440)) {}
 };
 
-TEST_F(RealWindowOnALargerDisplay, FullScreenKeepsThePictureWholeWhereTheWindowKeepsItsSize) {
+TEST_F(RealWindowOnALargerDisplay, EverySwitchOfFullScreenKeepsThePictureWholeWhereTheWindowKeepsItsSize) {
     CloseTutorial();
     const Vec2 broom = CenterOf(Play().FindUi("Clear Button"));
     const Vec2 onFloor = Play().PixelOf({-3.0f, -3.5f});
     const Picture emptyFloorThere = Take(onFloor, 60, 8);
-    Mouse(Click(ShowItem("Wood Box", "Blocks Tab Button")) + Click(onFloor));
-    ASSERT_TRUE(Eventually([&] { return ThingAlong(AtRest(onFloor, 60, 8), emptyFloorThere).has_value(); }));
     const Picture windowed = AtRest(broom, 24);
+    // The box stays armed when the broom clears the room.
+    Mouse(Click(ShowItem("Wood Box", "Blocks Tab Button")));
 
-    // The broom sits in the top right corner, the first thing to be cut off by a picture drawn for the display.
-    Mouse(To(Play().PixelOf({0.0f, 2.0f})) + "key F11 sleep 1" + Click(broom));
-    EXPECT_TRUE(Eventually([&] { return Difference(AtRest(onFloor, 60, 8), emptyFloorThere) < 0.02f; }))
-        << "the broom is still where it was drawn, and clears the room";
-    EXPECT_LT(Difference(AtRest(broom, 24), windowed), 0.05f) << "and it is drawn whole";
+    for (int presses = 1; presses <= 4; ++presses) {
+        Mouse(Click(onFloor));
+        ASSERT_TRUE(Eventually([&] { return ThingAlong(AtRest(onFloor, 60, 8), emptyFloorThere).has_value(); }))
+            << "a click spawns a box after F11 was pressed " << presses - 1 << " times";
+        // The broom sits in the top right corner, the first thing to be cut off by a picture drawn for the display.
+        Mouse(To(Play().PixelOf({0.0f, 2.0f})) + "key F11 sleep 1" + Click(broom));
+        EXPECT_TRUE(Eventually([&] { return Difference(AtRest(onFloor, 60, 8), emptyFloorThere) < 0.02f; }))
+            << "after F11 was pressed " << presses
+            << " times the broom is still where it was drawn, and clears the room";
+        EXPECT_LT(Difference(AtRest(broom, 24), windowed), 0.05f) << "and it is drawn whole";
+    }
 
     Quit();
 }

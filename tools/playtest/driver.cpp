@@ -47,6 +47,8 @@ double ResidentMb() {
 }  // namespace
 
 struct Driver::Display {
+    // An offscreen window keeps the size it was made with.
+    Vec2 size = engine::Screen::Size();
     engine::Window window{{.Width = engine::Screen::Width(), .Height = engine::Screen::Height(), .Offscreen = true}};
     engine::Renderer renderer{window};
 };
@@ -105,22 +107,31 @@ void Driver::SetOnline(bool online) {
     platform::Device().Network = online ? platform::NetworkMode::On : platform::NetworkMode::Off;
 }
 
+void Driver::Resize(int width, int height) {
+    engine::Screen::SetSize(width, height);
+    Frames();
+}
+
 FrameStats Driver::TakeStats() {
     _stats.RssMb = ResidentMb();
     return std::exchange(_stats, {});
 }
 
-int Driver::Shot(const std::filesystem::path& file, bool gizmos) {
+engine::Renderer& Driver::PictureRenderer() {
+    if (_display && _display->size != engine::Screen::Size()) _display.reset();
     if (!_display) _display = std::make_unique<Display>();
-    const engine::DrawStats drawn = _display->renderer.Draw({.Gizmos = gizmos});
-    engine::SavePng(_display->renderer.Capture(), file);
+    return _display->renderer;
+}
+
+int Driver::Shot(const std::filesystem::path& file, bool gizmos) {
+    const engine::DrawStats drawn = PictureRenderer().Draw({.Gizmos = gizmos});
+    engine::SavePng(PictureRenderer().Capture(), file);
     return drawn.DrawCalls;
 }
 
 engine::Bitmap Driver::Picture() {
-    if (!_display) _display = std::make_unique<Display>();
-    _display->renderer.Draw();
-    return _display->renderer.Capture();
+    PictureRenderer().Draw();
+    return PictureRenderer().Capture();
 }
 
 }  // namespace playtest

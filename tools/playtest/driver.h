@@ -23,7 +23,8 @@ class GameRun;
 }
 namespace engine {
 class Application;
-}
+class Renderer;
+}  // namespace engine
 
 namespace playtest {
 
@@ -124,6 +125,8 @@ public:
     void Show(Vec2 point);
     Vec2 PixelOf(Vec2 point) const;
     void SetOnline(bool online);
+    // As a window resize does, and runs the frame in which the interface is laid out anew.
+    void Resize(int width, int height);
 
     // Each gives what has come since it was last called.
     std::vector<engine::Log::Line> TakeLog() { return engine::Log::TakeLines(); }
@@ -144,6 +147,8 @@ private:
     int FreeFinger() const;
     // It may lie over any other part of the screen.
     void CloseParameterPanel();
+    // Made at the screen's size, at the first picture and again when the size has changed.
+    engine::Renderer& PictureRenderer();
 
     std::optional<platform::TempFolder> _temporaryData;
     std::unique_ptr<app::GameRun> _run;

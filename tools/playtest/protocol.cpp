@@ -109,6 +109,11 @@ void Param(Call call) {
     call.driver.Param(*object, key, call.words.IsAtEnd() ? std::nullopt : std::optional(call.words.Number()));
 }
 
+void Resize(Call call) {
+    const auto [width, height] = app::ReadSize(call.words.Word());
+    call.driver.Resize(width, height);
+}
+
 constexpr Command kCommands[] = {
     {"wait", "SECONDS", [](Call call) { call.driver.Wait(call.words.Duration()); }},
     {"frames", "N", [](Call call) { call.driver.Frames(call.words.Count()); }},
@@ -129,6 +134,7 @@ constexpr Command kCommands[] = {
     {"focus", "on|off", [](Call call) { call.driver.Engine().SetFocused(call.words.OnOrOff()); }},
     {"pause", "on|off", [](Call call) { call.driver.Engine().SetPaused(call.words.OnOrOff()); }},
     {"network", "on|off", [](Call call) { call.driver.SetOnline(call.words.OnOrOff()); }},
+    {"size", "WxH", Resize},
     {"monkey", "SECONDS", PlayAtRandom},
     {"state", "", [](Call call) { call.answer.update(SceneState()); }},
     {"log", "", ReadLog},

@@ -47,7 +47,8 @@ void BuildSegment(SceneObject& root) {
     kit::MakeBox(root, kit::Sized({kSecond, kStripHeight}));
     AddBar(root, "Half Tick", {ui::kBottom, {}, {2.0f, kStripHeight / 2.0f}}, theme::kOutline);
     AddBar(root, "Tick", {ui::kBottomRight, {1.0f, 0.0f}, {2.0f, kStripHeight + 4.0f}}, theme::kText);
-    const kit::Spot above{ui::kBottomRight, {20.0f, kStripHeight + 4.0f}, {40.0f, 24.0f}};
+    const Vec2 size = RecorderLooks::kNumberSize;
+    const kit::Spot above{ui::kBottomRight, {size.x / 2.0f, kStripHeight + 4.0f}, size};
     kit::AddLabel(root, "Number", "", above, theme::kSmallText).Color = theme::kQuietText;
 }
 

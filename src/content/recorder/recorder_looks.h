@@ -17,6 +17,8 @@ class RecorderLooks : public ui::Element {
 public:
     // The panel grows no wider than its track needs for this.
     static constexpr float kLongestRecordingSeconds = 60.0f;
+    // Of the number that marks the end of a second on the ruler, centred on that end.
+    static constexpr Vec2 kNumberSize{40.0f, 24.0f};
 
     Ref<RecorderTimeline> Timeline;
     Ref<AnimationGrabber> Grabber;
@@ -28,20 +30,25 @@ public:
     Ref<ui::Button> ConnectedButton;
 
 private:
-    enum class Phase { Empty, Recording, Full, Stopped, ReplayPaused, Replaying, Reworking };
+    // FullRunning holds the playhead at the track's end, where a press pauses it.
+    enum class Phase { Empty, Recording, Full, FullRunning, Stopped, ReplayPaused, Replaying, Reworking };
 
     void OnLateFrame() override;
     Phase CurrentPhase() const;
     void ShowPhase(Phase phase);
     void FitToScreen();
+    // Hides the numbers that the track's end would cut.
+    void ShowWholeNumbers();
     // As wide as its home on the screen, but never too narrow for what has been recorded.
     float FittingWidth(float homeWidth) const;
 
     std::optional<Phase> _shownPhase;
     std::optional<bool> _shownConnected;
     Vec2 _screenSize{};
-    // Where the screen's shape puts the panel. Once the player has dragged it away, it stays there.
+    // Where the screen's shape puts the panel. A panel that the player dragged stays put until this changes, or a size.
     std::optional<Vec2> _home;
+    // The markers that ShowWholeNumbers saw, and how many of their numbers the track shows whole.
+    std::pair<int, int> _numbered{};
 };
 
 }  // namespace content

@@ -31,6 +31,9 @@ constexpr ToolKind kTools[] = {
     {ToolModeType::Activate, "Activate Tool", "tools/activate"},
 };
 
+constexpr auto kToolCount = static_cast<float>(std::size(kTools));
+constexpr float kToolListHeight = kToolCount * kToolSize.y + (kToolCount + 1.0f) * kToolGap;
+
 class BelowBanner : public ui::Element {
     void OnLateFrame() override {
         const float drop = BannerHeight();
@@ -113,10 +116,27 @@ Vec2 screen::EventCarouselPosition(float screenWidth) {
     return {left - centredLeft, kEventCarousel.Position.y - (meetsBanner ? BannerHeight() : 0.0f)};
 }
 
-kit::Spot screen::RecorderHome(float screenWidth) {
-    const float top = EventCarouselPosition(screenWidth).y - kEventCarousel.Size.y - theme::kGap;
-    const float width = std::max(kRecorder.Size.x, screenWidth - kMiddleLeft - kRightColumnWidth);
-    return {kRecorder.Anchor, {kRecorder.Position.x, top}, {width, kRecorder.Size.y}};
+kit::Spot screen::RecorderHome(Vec2 screenSize, bool keepsToTheTop) {
+    const float height = kRecorder.Size.y;
+    const float middle = std::max(kRecorder.Size.x, screenSize.x - kMiddleLeft - kRightColumnWidth);
+    const float belowCarousel = EventCarouselPosition(screenSize.x).y - kEventCarousel.Size.y - theme::kGap;
+    kit::Spot topRow{kRecorder.Anchor, {kRecorder.Position.x, belowCarousel}, {middle, height}};
+    if (keepsToTheTop) return topRow;
+
+    const float toolListBottom = kToolList.Position.y - BannerHeight() - kToolListHeight;
+    const float inventoryBottom = kInventory.Position.y - kInventory.Size.y;
+    // The widest first: across the screen below the tool list when it is open, then below the inventory.
+    const kit::Spot rows[] = {
+        {kRecorder.Anchor, {-kMargin, toolListBottom - theme::kGap}, {screenSize.x - 2.0f * kMargin, height}},
+        {kRecorder.Anchor,
+         {-kRightColumnWidth, inventoryBottom - theme::kGap},
+         {screenSize.x - kMargin - kRightColumnWidth, height}},
+    };
+    for (const kit::Spot& row : rows) {
+        const bool clearsTheBottom = -row.Position.y + height + theme::kGap + kBottomControlsTop <= screenSize.y;
+        if (clearsTheBottom && row.Size.x > middle) return row;
+    }
+    return topRow;
 }
 
 void SoundOnClick(ui::Button& button, std::string_view sound) {

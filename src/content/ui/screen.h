@@ -37,12 +37,16 @@ inline constexpr kit::Spot kToolList{ui::kTopRight, {-kMargin, -280.0f}};
 inline constexpr kit::Spot kQuickButtons{ui::kBottomRight, {-2.0f * kMargin, 160.0f}};
 inline constexpr kit::Spot kVehicleSteering{ui::kBottomLeft, {2.0f * kMargin, 2.0f * kMargin}, {272.0f, 240.0f}};
 inline constexpr kit::Spot kVehicleButtons{ui::kBottomRight, {-2.0f * kMargin, 2.0f * kMargin}, {216.0f, 112.0f}};
+// How high above the screen's bottom the controls there reach.
+inline constexpr float kBottomControlsTop = kVehicleSteering.Position.y + kVehicleSteering.Size.y;
+static_assert(kQuickButtons.Position.y + theme::kLargeButtonSize.y <= kBottomControlsTop);
 
 // The carousel's anchored position on a screen that wide: lower by the banner's height where it would meet the banner.
 Vec2 EventCarouselPosition(float screenWidth);
-// Where the recorder's panel starts on a screen that wide, and how wide it is there: the more room, the longer a
-// recording can be.
-kit::Spot RecorderHome(float screenWidth);
+// Where the recorder's panel starts on a screen of that size, and how wide it is there: the more room, the longer a
+// recording can be. A screen tall enough for it gives the panel a row of its own below the top's panels, unless the
+// room must be seen whole below them, as it must while the tutorial's television stands there.
+kit::Spot RecorderHome(Vec2 screenSize, bool keepsToTheTop = false);
 
 }  // namespace screen
 

@@ -80,7 +80,8 @@ int NoteFullscreenKey(void* wantsSwitch, SDL_Event* event) {
 }
 
 // Without a window manager nobody makes the window cover the display when it asks to, yet SDL takes the display's size
-// for the window's. The X server knows the size that the window really has.
+// for the window's, and keeps it after the window leaves full screen: the window's size never changed, so no event
+// tells SDL otherwise. The X server knows the size that the window really has.
 std::optional<glm::ivec2> SizeOnTheXServer(SDL_Window* window) {
     SDL_SysWMinfo system;
     SDL_VERSION(&system.version);
@@ -99,6 +100,8 @@ struct Window::Native {
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
     bool wantsFullscreenSwitch = false;
+    // From a switch to or from full screen until the X server agrees with SDL on the window's size.
+    bool isSizeInDoubt = true;
 };
 
 Window::Window(const WindowOptions& options) : _native(std::make_unique<Native>(options.Offscreen)) {
@@ -128,6 +131,7 @@ bool Window::IsFullscreen() const { return (SDL_GetWindowFlags(_native->window.g
 
 void Window::SetFullscreen(bool fullscreen) {
     SDL_SetWindowFullscreen(_native->window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    _native->isSizeInDoubt = true;
 }
 
 Vec2 Window::PixelsPerPoint() const {
@@ -141,7 +145,11 @@ Vec2 Window::PixelsPerPoint() const {
 void Window::SyncScreenSize() {
     glm::ivec2 pixels;
     SDL_GL_GetDrawableSize(_native->window.get(), &pixels.x, &pixels.y);
-    if (IsFullscreen()) pixels = SizeOnTheXServer(_native->window.get()).value_or(pixels);
+    if (_native->isSizeInDoubt) {
+        const std::optional<glm::ivec2> real = SizeOnTheXServer(_native->window.get());
+        _native->isSizeInDoubt = real && *real != pixels;
+        pixels = real.value_or(pixels);
+    }
     Screen::SetSize(pixels.x, pixels.y);
 }
 

@@ -22,7 +22,12 @@ struct Frame {
     bool BlocksPointers = true;
 };
 
-// Visits the graphics in drawing order, leaving out the subtrees whose frame `enters` refuses.
+Ref<Graphic> EnabledGraphic(const SceneObject& object) {
+    const Ref<Graphic> graphic = object.Get<Graphic>();
+    return graphic && graphic->IsEnabled() ? graphic : nullptr;
+}
+
+// Visits the objects in drawing order, leaving out the subtrees whose frame `enters` refuses.
 template <typename Enters, typename Visit>
 void Walk(const SceneObject& object, Frame frame, const Enters& enters, const Visit& visit) {
     if (const Ref<CanvasGroup> group = object.Get<CanvasGroup>(); group && group->IsEnabled()) {
@@ -30,7 +35,7 @@ void Walk(const SceneObject& object, Frame frame, const Enters& enters, const Vi
         frame.BlocksPointers &= group->BlocksPointers;
     }
     if (frame.ToScreen.Determinant() == 0.0f || !enters(frame)) return;
-    if (const Ref<Graphic> graphic = object.Get<Graphic>(); graphic && graphic->IsEnabled()) visit(*graphic, frame);
+    visit(object, frame);
     if (const Ref<Clip> clip = object.Get<Clip>(); clip && clip->IsEnabled()) {
         const Rect own = frame.ToScreen.Bounds(frame.Area);
         frame.Clip = {frame.Clip.ClosestPoint(own.Min), frame.Clip.ClosestPoint(own.Max)};
@@ -78,9 +83,10 @@ Ref<SceneObject> CanvasSystem::HitTest(Vec2 screenPoint) {
     const auto enters = [screenPoint](const Frame& frame) {
         return frame.BlocksPointers && frame.Clip.Contains(screenPoint);
     };
-    const auto test = [&](const Graphic& graphic, const Frame& frame) {
-        if (graphic.BlocksPointers && frame.Area.Contains(frame.ToScreen.Inverse().Point(screenPoint))) {
-            topmost = graphic.Object();
+    const auto test = [&](const SceneObject& object, const Frame& frame) {
+        const Ref<Graphic> graphic = EnabledGraphic(object);
+        if (graphic && graphic->BlocksPointers && frame.Area.Contains(frame.ToScreen.Inverse().Point(screenPoint))) {
+            topmost = graphic->Object();
         }
     };
     for (const Ref<Canvas>& canvas : Sorted()) Walk(canvas->Object(), RootFrame(*canvas), enters, test);
@@ -95,18 +101,29 @@ void CanvasSystem::DrawOverlay(OverlayPainter& painter) {
         const Frame root = RootFrame(*canvas);
         const float scale = Length(root.ToScreen.Y);
         const float canvasScale = canvas->Mode == CanvasMode::World ? SteppedTextScale(scale) : scale;
-        const auto paint = [&](const Graphic& graphic, const Frame& frame) {
-            if (!frame.Clip.Overlaps(frame.ToScreen.Bounds(frame.Area))) return;
+        const auto paint = [&](const SceneObject& object, const Frame& frame) {
+            const Ref<Graphic> graphic = EnabledGraphic(object);
+            if (!graphic || !frame.Clip.Overlaps(frame.ToScreen.Bounds(frame.Area))) return;
             if (std::exchange(clip, frame.Clip) != frame.Clip) {
                 painter.SetClip(clip == kEverywhere ? std::nullopt : std::optional(clip));
             }
-            graphic.Paint({painter, frame.Area, frame.ToScreen, canvasScale, frame.Alpha});
+            graphic->Paint({painter, frame.Area, frame.ToScreen, canvasScale, frame.Alpha});
         };
         Walk(
             canvas->Object(), root, [](const Frame& frame) { return frame.Alpha > 0.0f; }, paint);
     }
     if (clip != kEverywhere) painter.SetClip(std::nullopt);
     DrawLabels(painter);
+}
+
+void CanvasSystem::VisitPlaced(const std::function<void(const Placement&)>& visit) {
+    const auto place = [&visit](const SceneObject& object, const Frame& frame) {
+        if (object.Get<Box>()) visit({object, frame.ToScreen.Bounds(frame.Area), frame.Alpha});
+    };
+    for (const Ref<Canvas>& canvas : Sorted()) {
+        Walk(
+            canvas->Object(), RootFrame(*canvas), [](const Frame&) { return true; }, place);
+    }
 }
 
 void CanvasSystem::ShowLabel(Vec2 position, float height, std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,15 @@
 #include "engine/ui/text_picture.h"
 
 namespace engine::ui {
+
+// An object with a Box below an active canvas, as the overlay sees it.
+struct Placement {
+    const SceneObject& Object;
+    // In pixels from the bottom left, regardless of clipping.
+    Rect Pixels;
+    // Of the canvas groups at and above it, which its graphic is drawn with.
+    float Fade = 1.0f;
+};
 
 // Knows the active canvases, and lays them out, draws them and finds what lies at a point.
 class CanvasSystem : public System {
@@ -20,6 +30,9 @@ public:
     void ShowLabel(Vec2 position, float height, std::string_view text);
     void UpdateLayout();
     Ref<SceneObject> HitTest(Vec2 screenPoint);
+    // From back to front, as laid out in the last frame. Also those faded to nothing, which still stop fingers; not
+    // those scaled to nothing.
+    void VisitPlaced(const std::function<void(const Placement&)>& visit);
 
     // The labels outlast their frame, so that a picture can be taken between two frames.
     void ReadInput() override { _labelCount = 0; }

@@ -14,6 +14,9 @@ class Texture;
 
 namespace engine::ui {
 
+// A colour as the overlay draws it under the fade of the canvas groups above it.
+inline Color Faded(Color color, float fade) { return color.WithAlpha(color.a * fade); }
+
 // Where and how a Graphic is to be drawn.
 struct PaintContext {
     OverlayPainter& Painter;
@@ -23,7 +26,7 @@ struct PaintContext {
     float CanvasScale = 1.0f;
     float Alpha = 1.0f;
 
-    Color Faded(Color color) const { return color.WithAlpha(color.a * Alpha); }
+    Color Faded(Color color) const { return ui::Faded(color, Alpha); }
 };
 
 // Something drawn in its object's Box; one to an object.

@@ -1,7 +1,12 @@
 #include <sstream>
+#include <tuple>
+
+#include <nlohmann/json.hpp>
 
 #include "content/room/room.h"
+#include "content/ui/kit.h"
 #include "content/ui/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/interaction/camera/camera_controls.h"
 #include "game/interaction/tools/tool_ui_window.h"
 #include "gameplay/interaction/interaction_test.h"
@@ -9,7 +14,9 @@
 
 namespace {
 
+using testing::DoubleNear;
 using testing::HasSubstr;
+using Json = nlohmann::json;
 
 class DriverTest : public InteractionTest {
 protected:
@@ -18,6 +25,17 @@ protected:
         std::ostringstream answers;
         EXPECT_EQ(playtest::RunScript(Play(), script, answers), areAllOk) << answers.str();
         return answers.str();
+    }
+
+    // The object's entry in the answer to the script's last command, a `state`.
+    Json EntryAfter(const std::string& lines, const SceneObject& object) {
+        const std::string answers = Answers(lines);
+        const Json state = Json::parse(answers.substr(answers.rfind(R"({"ok")")));
+        for (const Json& entry : state["objects"]) {
+            if (entry["id"] == object.Id()) return entry;
+        }
+        ADD_FAILURE() << "no entry for " << object.Name;
+        return {};
     }
 
     void Pan(Vec2 pixels) {
@@ -104,6 +122,53 @@ TEST_F(DriverTest, ATapGetsPastAPanelInTheMiddleOfTheScreen) {
     Play().Frames();
     Play().Tap(stone->Position());
     EXPECT_FALSE(stone);
+}
+
+TEST_F(DriverTest, ASizeLaysTheInterfaceOutAnewAndRectsCountFromTheTopLeft) {
+    Quit();
+    options.Game.Width = 1024;
+    options.Game.Height = 768;
+    Play();
+    const SceneObject& corner =
+        content::kit::AddPanel(content::MainInterface(), "Corner", {ui::kTopLeft, {10, -20}, {90, 45}}).Object();
+    Play().Frames();
+    // The interface's units shrink with the screen's height.
+    constexpr double kScale = 768.0 / 900.0;
+    const auto near = [](double pixels, double scale) { return DoubleNear(pixels * scale, 0.006); };
+    EXPECT_THAT(EntryAfter("state", corner)["rect"].get<std::vector<double>>(),
+                testing::ElementsAre(near(10, kScale), near(20, kScale), near(100, kScale), near(65, kScale)));
+    Play().Picture();
+
+    EXPECT_THAT(EntryAfter("size 1600x900\nstate", corner)["rect"].get<std::vector<double>>(),
+                testing::ElementsAre(near(10, 1), near(20, 1), near(100, 1), near(65, 1)));
+    const engine::Bitmap picture = Play().Picture();
+    EXPECT_EQ(std::pair(picture.Width, picture.Height), std::pair(1600, 900));
+    EXPECT_EQ(std::ranges::count(picture.Pixels, 255, &engine::Rgba::a), 1600 * 900) << "drawn beyond the old size";
+    EXPECT_THAT(Answers("size 1024x10", false), HasSubstr("is not WIDTHxHEIGHT"));
+}
+
+TEST_F(DriverTest, AnAlphaIsTheColoursTimesTheFadesAboveIt) {
+    ui::Image& outer = content::kit::AddPanel(content::MainInterface(), "Outer", {ui::kCenter, {}, {300, 200}});
+    ui::Image& inner = content::kit::AddPanel(outer.Object(), "Inner", {ui::kCenter, {}, {100, 100}});
+    inner.Color = inner.Color.WithAlpha(0.8f);
+    auto& outerGroup = outer.Object().Add<ui::CanvasGroup>();
+    auto& innerGroup = inner.Object().Add<ui::CanvasGroup>();
+    const Ref<SceneObject> stone = Play().Spawn("Stone", {0.5f, 0.5f});
+    auto& sprite = *stone->GetInChildren<engine::SpriteRenderer>();
+    sprite.Color = sprite.Color.WithAlpha(0.25f);
+    Play().Frames();
+    EXPECT_EQ(EntryAfter("state", sprite.Object())["alpha"], 0.25);
+
+    for (const auto& [outerFade, innerFade, drawn] :
+         {std::tuple{1.0f, 0.5f, 0.4}, {0.5f, 0.5f, 0.2}, {0.5f, 1.0f, 0.4}, {0.0f, 1.0f, 0.0}}) {
+        outerGroup.Alpha = outerFade;
+        innerGroup.Alpha = innerFade;
+        const Json entry = EntryAfter("state", inner.Object());
+        EXPECT_THAT(entry["alpha"].get<double>(), DoubleNear(drawn, 0.001)) << outerFade << " " << innerFade;
+        EXPECT_TRUE(entry.contains("rect")) << "fingers still land on what is faded to nothing";
+    }
+    outer.Object().SetLocalScale(Vec2(0.0f));
+    EXPECT_FALSE(EntryAfter("state", inner.Object()).contains("rect")) << "scaled to nothing";
 }
 
 TEST_F(DriverTest, TheSameSeedGivesTheSameAnswers) {

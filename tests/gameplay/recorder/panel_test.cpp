@@ -1,6 +1,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/ui.h"
 #include "game/shell/config/global_config_controller.h"
+#include "game/shell/tutorial/tutorial_slideshow.h"
 #include "game/shell/widgets/ui_view.h"
 #include "gameplay/recorder/recorder_test.h"
 
@@ -11,6 +12,16 @@ protected:
     static engine::Rect PanelRect() { return Timeline().Get<ui::Box>()->ScreenRect(); }
     static int SegmentCount() { return Timeline()._timeSegmentParent->ChildCount(); }
     static bool IsInterfaceShown() { return engine::Find<UIView>(); }
+    static std::string_view CaptionOf(std::string_view button) {
+        return engine::FindObject(button)->GetInChildren<ui::Label>()->Text();
+    }
+
+    void StartAt(int width, int height) {
+        Quit();
+        options.Game.Width = width;
+        options.Game.Height = height;
+        Play().Frames(2);
+    }
 };
 
 TEST_F(RecorderPanelTest, RecordsSixtySnapshotsASecondUntilItIsCleared) {
@@ -40,27 +51,105 @@ TEST_F(RecorderPanelTest, RecordsSixtySnapshotsASecondUntilItIsCleared) {
 }
 
 TEST_F(RecorderPanelTest, AWiderScreenHoldsALongerRecording) {
-    for (const auto& [width, height, seconds] : {std::tuple{1600, 900, 9.14f}, {1024, 768, 5.14f}, {900, 900, 3.38f}}) {
-        SCOPED_TRACE(width);
-        Quit();
-        options.Game.Width = width;
-        options.Game.Height = height;
+    for (const auto& [width, height, seconds] :
+         {std::tuple{1600, 900, 9.14f}, {1024, 768, 5.14f}, {1000, 900, 3.38f}, {900, 900, 7.78f}, {700, 900, 8.66f}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        StartAt(width, height);
         Record(seconds + 1.0f);
         EXPECT_NEAR(Timeline().EndTime(), seconds, 0.01f);
         EXPECT_EQ(Timeline().EndTime(), Timeline()._timelineSlider->MaxTime());
     }
 }
 
-TEST_F(RecorderPanelTest, AScreenMadeNarrowerKeepsThePanelWideEnoughForTheRecording) {
-    Record(10.0f);
+TEST_F(RecorderPanelTest, AResizeKeepsARunningFullRecordingOnTheScreenAndEraseOrMoreRoomBringsThePanelHome) {
+    StartAt(700, 900);
+    const engine::Rect emptyHome = PanelRect();
+    StartAt(1600, 900);
+    PressPlay();
+    Play().Wait(10.0f);
     const float end = Timeline().EndTime();
+    const std::size_t snapshots = Recorder().Snapshots().size();
+    const engine::Rect fullHome = PanelRect();
+
+    for (const auto& [width, height] : {std::pair{1024, 768}, {900, 900}, {700, 900}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        engine::Screen::SetSize(width, height);
+        Play().Wait(0.5f);
+        const engine::Rect screen{{}, engine::Screen::Size()};
+        EXPECT_TRUE(screen.Contains(PanelRect().Min) && screen.Contains(PanelRect().Max));
+        EXPECT_EQ(Timeline().State(), TimelineState::Play);
+        EXPECT_EQ(Timeline().CurrentTime(), end) << "the playhead stays at the end";
+        EXPECT_EQ(Timeline().EndTime(), end);
+        EXPECT_FALSE(Recorder().IsPlaybackActive());
+        EXPECT_EQ(Recorder().Snapshots().size(), snapshots);
+
+        engine::Screen::SetSize(1600, 900);
+        Play().Frames(2);
+        EXPECT_THAT(PanelRect().Min, IsNear(fullHome.Min, 0.5f));
+        EXPECT_THAT(PanelRect().Max, IsNear(fullHome.Max, 0.5f));
+        engine::Screen::SetSize(width, height);
+        Play().Frames(2);
+    }
+    Play().TapUi("Clear Recording Button");
+    Play().Frames(2);
+    EXPECT_THAT(PanelRect().Min, IsNear(emptyHome.Min, 0.5f));
+    EXPECT_THAT(PanelRect().Max, IsNear(emptyHome.Max, 0.5f));
+}
+
+TEST_F(RecorderPanelTest, KeepsClearOfTheTutorialsTelevisionUntilItIsClosed) {
+    options.Tutorial = true;
+    for (const auto& [width, height] : {std::pair{900, 900}, {700, 900}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        StartAt(width, height);
+        const Ref<TutorialSlideshow> tv = engine::Find<TutorialSlideshow>();
+        ASSERT_TRUE(tv);
+        const engine::Rect set = tv->Object().FindChild("Set")->Get<engine::SpriteRenderer>()->Bounds();
+        const engine::Rect setOnScreen{Play().PixelOf(set.Min), Play().PixelOf(set.Max)};
+        EXPECT_FALSE(PanelRect().Overlaps(setOnScreen));
+
+        const float besideTheTelevision = PanelRect().Size().x;
+        tv->Close();
+        Play().Frames(2);
+        EXPECT_GT(PanelRect().Size().x, besideTheTelevision) << "a row of its own";
+    }
+}
+
+TEST_F(RecorderPanelTest, TheRulerNumbersOnlyTheSecondsThatTheTrackShowsWhole) {
+    const auto expectWholeNumbers = [] {
+        const engine::Rect window = engine::FindObject("Track Window")->Get<ui::Box>()->ScreenRect();
+        for (const Ref<SceneObject>& marker : Timeline()._timeSegmentParent->Children()) {
+            const SceneObject& number = *marker->FindChild("Number");
+            const engine::Rect rect = number.Get<ui::Box>()->ScreenRect();
+            EXPECT_EQ(number.IsActive(), window.Contains(rect.Min) && window.Contains(rect.Max))
+                << number.Get<ui::Label>()->Text();
+        }
+    };
+    // The track's end at 3.38 s cuts the number 4 in half.
+    StartAt(1000, 900);
+    Record(4.0f);
+    expectWholeNumbers();
+
+    // A recording of 7.3 s on a panel made smaller for it cuts the number 8.
+    StartAt(1600, 900);
+    Record(7.3f);
     engine::Screen::SetSize(1024, 768);
     Play().Frames(2);
+    expectWholeNumbers();
+    Play().TapUi("Clear Recording Button");
+    Record(3.0f);
+    expectWholeNumbers();
+}
+
+TEST_F(RecorderPanelTest, ThePlayButtonSaysWhatAPressDoesOnceTheTrackIsFull) {
+    StartAt(1000, 900);
     PressPlay();
-    Play().Wait(1.0f);
-    EXPECT_EQ(Timeline().CurrentTime(), end) << "the playhead stays at the end";
-    EXPECT_FALSE(Recorder().IsPlaybackActive());
-    EXPECT_LE(PanelRect().Max.x, 1024.0f);
+    Play().Wait(4.0f);
+    EXPECT_EQ(Timeline().State(), TimelineState::Play);
+    EXPECT_EQ(CaptionOf("Play Button"), "Pause");
+    PressPlay();
+    Play().Frames();
+    EXPECT_EQ(Timeline().State(), TimelineState::Pause);
+    EXPECT_EQ(CaptionOf("Play Button"), "Record");
 }
 
 TEST_F(RecorderPanelTest, PlaysOnWhileTheInterfaceIsHidden) {

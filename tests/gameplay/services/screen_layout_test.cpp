@@ -2,6 +2,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui.h"
+#include "game/interaction/recorder/panel/recorder_timeline.h"
 #include "game/interaction/tools/grabbed.h"
 #include "game/services/remote_config/firebase_remote_config_manager.h"
 #include "gameplay/services/services_test.h"
@@ -127,6 +128,55 @@ TEST_F(ScreenLayoutTest, EveryControlIsWholeOnScreenAndClearOfTheBannerAtEverySh
             EXPECT_TRUE(IsWhole(*control)) << control->Name;
             EXPECT_FALSE(banner.Overlaps(rect)) << control->Name;
         }
+    }
+}
+
+TEST_F(ScreenLayoutTest, TheRecorderWithAFullRecordingOrItsMiniPanelIsWholeAndCoversNoOtherControl) {
+    const auto recordUntilFull = [this] {
+        const RecorderTimeline& timeline = *engine::Find<RecorderTimeline>();
+        Play().TapUi("Play Button");
+        ASSERT_TRUE(Play().WaitUntil([&] { return timeline.EndTime() >= timeline._timelineSlider->MaxTime(); }, 10.0f));
+    };
+    const auto expectClear = [] {
+        const RecorderTimeline& timeline = *engine::Find<RecorderTimeline>();
+        const SceneObject& panel = timeline._mainPanel->IsActive() ? *timeline._mainPanel : *timeline._miniPanel;
+        const engine::Rect rect = panel.Get<ui::Box>()->ScreenRect();
+        EXPECT_TRUE(IsOnScreen(rect)) << panel.Name;
+        EXPECT_FALSE(engine::FindObject("Banner Ad")->Get<ui::Box>()->ScreenRect().Overlaps(rect)) << panel.Name;
+        for (const Ref<SceneObject>& control : Controls()) {
+            EXPECT_TRUE(IsWhole(*control)) << control->Name;
+            if (!control->IsWithin(timeline.Object())) {
+                EXPECT_FALSE(control->Get<ui::Box>()->ScreenRect().Overlaps(rect)) << control->Name;
+            }
+        }
+    };
+    // With the tool list open, and with the interface hidden.
+    const auto expectClearAtEachTurn = [&] {
+        expectClear();
+        Play().TapUi("Tool Button");
+        expectClear();
+        Play().TapUi("Tool Button");
+        Play().TapUi("Hide Interface Button");
+        expectClear();
+        Play().TapUi("Show Interface Button");
+    };
+    for (const auto& [width, height] : kShapes) {
+        SCOPED_TRACE(fmt::format("started at {}x{}", width, height));
+        Quit();
+        StartWithBanner(width, height);
+        recordUntilFull();
+        expectClearAtEachTurn();
+    }
+    Quit();
+    StartWithBanner(1600, 900);
+    recordUntilFull();
+    for (const auto& [width, height] : kShapes) {
+        SCOPED_TRACE(fmt::format("resized to {}x{}", width, height));
+        engine::Screen::SetSize(width, height);
+        Play().Frames(2);
+        expectClearAtEachTurn();
+        engine::Screen::SetSize(1600, 900);
+        Play().Frames(2);
     }
 }
 
