@@ -1,6 +1,9 @@
 #include "content/scenes/tutorial.h"
 
+#include "content/room/room.h"
 #include "content/ui/kit.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "game/effects/props/tv_props.h"
 #include "game/shell/tutorial/tutorial_slideshow.h"
 #include "game/shell/tutorial/tv_education_view.h"
@@ -59,12 +62,50 @@ constexpr Captions kCaptions[] = {
 
 // The set stands on the floor, right of the middle of the first view. Its parts are placed in its own, unscaled units.
 constexpr float kScale = 1.4f;
-constexpr Vec2 kPosition{3.4f, -4.0f + 1.8f * kScale};
+constexpr float kFloor = kRoom.Min.y;
+constexpr float kX = 3.4f;
+constexpr Vec2 kSetSize{4.0f, 3.6f};
 constexpr Vec2 kScreenCenter{0.0f, 0.18f};
 constexpr Vec2 kScreenSize{3.6f, 2.0f};
 constexpr Vec2 kCaptionCenter{0.0f, -1.04f};
 constexpr Vec2 kCloseButtonCenter{1.92f, 1.28f};
+constexpr float kCloseButtonScale = 0.8f / engine::kIconPixelsPerUnit;
 constexpr int kBackOrder = 100;
+// Between the set, with its close button, and the edges of the first view.
+constexpr float kViewMargin = 0.25f;
+
+// Stands the set on the floor.
+void Place(SceneObject& tv, float x, float scale) {
+    tv.SetLocalPose({x, kFloor + 0.5f * kSetSize.y * scale}, 0.0f, Vec2(scale));
+}
+
+// Keeps the set and its close button whole in the first view, whatever the shape of the screen: where the view is
+// narrower it moves left, and where it is narrower than the set it shrinks too.
+class FirstViewPlacement : public Component {
+    void OnStart() override {
+        const Ref<engine::Camera> camera = engine::Camera::Main();
+        if (!camera) return;
+        _viewCenter = camera->Position().x;
+        _viewHalfHeight = camera->OrthographicSize;
+    }
+
+    void OnLateFrame() override {
+        const Vec2 screen = engine::Screen::Size();
+        const float aspect = screen.x / screen.y;
+        if (_viewHalfHeight == 0.0f || aspect == std::exchange(_placedAt, aspect)) return;
+
+        constexpr float kLeftReach = 0.5f * kSetSize.x;
+        constexpr float kRightReach = kCloseButtonCenter.x + 0.5f * theme::kSmallButtonSize.x * kCloseButtonScale;
+        const float room = _viewHalfHeight * aspect - kViewMargin;
+        const float scale = std::min(kScale, 2.0f * room / (kLeftReach + kRightReach));
+        Place(Object(), _viewCenter + std::min(kX, room - scale * kRightReach), scale);
+    }
+
+    float _viewCenter = 0.0f;
+    // Nothing to keep to without a camera.
+    float _viewHalfHeight = 0.0f;
+    float _placedAt = 0.0f;
+};
 
 const Captions& CaptionsOfDevice() {
     const auto* found = std::ranges::find(kCaptions, platform::Device().Language, &Captions::language);
@@ -97,13 +138,14 @@ engine::AudioSource& AddVoice(SceneObject& tv) {
 void AddCloseButton(SceneObject& tv, TutorialSlideshow& show) {
     SceneObject& canvas = tv.AddChild("Canvas", kCloseButtonCenter);
     kit::MakeCanvas(canvas, theme::kWorldOrder).Mode = ui::CanvasMode::World;
-    canvas.SetLocalScale(0.8f / engine::kIconPixelsPerUnit);
+    canvas.SetLocalScale(kCloseButtonScale);
     kit::AddIconButton(canvas, "Close Tutorial Button", "actions/close", kit::Sized(theme::kSmallButtonSize))
         .Clicked.Add(&show, &TutorialSlideshow::Close);
 }
 
 void BuildTelevision(SceneObject& tv) {
-    tv.SetLocalPose(kPosition, 0.0f, Vec2(kScale));
+    Place(tv, kX, kScale);
+    tv.Add<FirstViewPlacement>();
     AddPart<engine::SpriteRenderer>(tv, "Set", {}).Sprite = engine::LoadIcon("tutorial/television");
 
     auto& show = tv.Add<TutorialSlideshow>();

@@ -24,9 +24,11 @@ const TileLayout kSmallTile{.icon = {.Position = kSmallIconPosition, .Size = kSm
                             .timeSize = 22.0f,
                             .alignment = ui::kMiddleLeft};
 
+constexpr float kFullTextWidth = kFullTileSize.x - 2 * theme::kPadding;
+
 const TileLayout kFullTile{.icon = {.Position = kFullIconPosition, .Size = kFullIconSize},
-                           .title = {.Position = {0, -82}, .Size = {224, 34}},
-                           .time = {.Position = {0, -124}, .Size = {224, 44}},
+                           .title = {.Position = {0, -82}, .Size = {kFullTextWidth, 34}},
+                           .time = {.Position = {0, -124}, .Size = {kFullTextWidth, 44}},
                            .titleSize = theme::kBodyText,
                            .timeSize = 32.0f,
                            .alignment = ui::kCenter};

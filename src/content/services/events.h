@@ -8,7 +8,8 @@ namespace content {
 inline constexpr Vec2 kSmallTileSize{236.0f, 68.0f};
 inline constexpr Vec2 kSmallIconSize{50.0f, 50.0f};
 inline constexpr Vec2 kSmallIconPosition{-80.0f, 2.0f};
-inline constexpr Vec2 kFullTileSize{248.0f, 340.0f};
+// Narrow enough for the panel to hold the tiles of every event and the one to come in a row on the narrowest screen.
+inline constexpr Vec2 kFullTileSize{224.0f, 340.0f};
 inline constexpr Vec2 kFullIconSize{196.0f, 196.0f};
 inline constexpr Vec2 kFullIconPosition{0.0f, 48.0f};
 

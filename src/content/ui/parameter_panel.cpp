@@ -23,6 +23,8 @@ constexpr float kTextIndent = 58.0f;
 // Its height follows the rows.
 constexpr Vec2 kPanelSize{kRowWidth + 2.0f * theme::kPadding, 500.0f};
 constexpr float kCloseButtonOverhang = 0.6f;
+// The rows start below the part of the close button that lies over the panel, so that it covers none of them.
+constexpr float kRowsTop = theme::kSmallButtonSize.y * (1.0f - kCloseButtonOverhang) + kRowGap;
 // From the tap to the panel: clear of half the widest item, a vehicle, at the starting zoom.
 constexpr float kGapToItem = 150.0f;
 // Row icons are laid out at this size, and scaled down by their frame.
@@ -99,7 +101,8 @@ void AddParameterPanel() {
     SceneObject& panel = kit::AddPanel(area, "Parameter Panel", kit::Sized(kPanelSize)).Object();
     AddOpenAndClose(panel);
 
-    ui::ScrollView& rows = kit::AddScrollView(panel, "Rows", kit::Fill(ui::Insets::All(theme::kPadding)));
+    const ui::Insets around{theme::kPadding, theme::kPadding, kRowsTop, theme::kPadding};
+    ui::ScrollView& rows = kit::AddScrollView(panel, "Rows", kit::Fill(around));
     rows.Content->Get<ui::StackLayout>()->Spacing = kRowGap;
     // The longest list there is fits on the screen.
     rows.Scrollbar->Object().SetActive(false);

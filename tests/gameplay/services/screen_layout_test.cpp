@@ -1,6 +1,9 @@
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui.h"
 #include "game/interaction/recorder/panel/recorder_timeline.h"
+#include "game/interaction/tools/grabbed.h"
 #include "game/services/remote_config/firebase_remote_config_manager.h"
 #include "gameplay/services/services_test.h"
 
@@ -8,15 +11,40 @@ namespace {
 
 // A finger this far inside a control's corner still lands on it.
 constexpr float kCornerInset = 3.0f;
+// Where an item's middle is when it rests on the floor.
+constexpr float kOnFloor = -3.5f;
+
+constexpr std::pair<int, int> kShapes[] = {{1600, 900}, {1024, 576}, {1024, 768}, {900, 900}, {700, 900}, {400, 900}};
 
 class ScreenLayoutTest : public ServicesTest {
-protected:
-    void StartWithBanner(int width, int height) {
+public:
+    // For the table of windows below, which opens them.
+    using ServicesTest::IsShown;
+    using ServicesTest::Play;
+    using ServicesTest::Skip;
+
+    // For a new player each time, who is shown the tutorial and asked for a review as on a first start.
+    void StartWithBanner(int width, int height, bool servesInterstitials = false) {
+        Desktop().DataDir = folder / fmt::format("player {}", ++_players);
         options.Game.Width = width;
         options.Game.Height = height;
-        ServeAds({"banner"}, R"({"BannersEnabled": true})");
+        if (servesInterstitials) {
+            // Soon enough for a test, and late enough to leave the start alone.
+            ServeAds({"banner", "interstitial"}, R"({"BannersEnabled": true, "InterstitialDelay": 6})");
+        } else {
+            ServeAds({"banner"}, R"({"BannersEnabled": true})");
+        }
         ASSERT_TRUE(Await(FirebaseRemoteConfigManager::IsInitialized));
         ASSERT_TRUE(Await([] { return IsShown("Banner Ad"); }));
+        if (servesInterstitials) {
+            ASSERT_TRUE(AwaitLog("Interstitial ad loaded"));
+        }
+        Play().Frames(2);
+    }
+
+    // As a window does when the player drags its edge.
+    void Resize(int width, int height) {
+        engine::Screen::SetSize(width, height);
         Play().Frames(2);
     }
 
@@ -28,14 +56,17 @@ protected:
         return false;
     }
 
-    // Every button that shows, and every list in place of the buttons in it, since a list shows only part of them.
-    static std::vector<Ref<SceneObject>> Controls() {
+    // Every control that shows, at or below the object when there is one, and every list in place of the controls in
+    // it, since a list shows only part of them.
+    static std::vector<Ref<SceneObject>> Controls(const SceneObject* within = nullptr) {
         std::vector<Ref<SceneObject>> controls;
         for (const Ref<ui::ScrollView>& list : engine::FindAll<ui::ScrollView>())
             controls.emplace_back(list->Viewport->Object());
-        for (const Ref<ui::Button>& button : engine::FindAll<ui::Button>())
-            if (!button->GetInParent<ui::ScrollView>()) controls.emplace_back(button->Object());
-        std::erase_if(controls, [](const Ref<SceneObject>& control) { return IsFadedOut(*control); });
+        for (const Ref<ui::Control>& control : engine::FindAll<ui::Control>())
+            if (!control->GetInParent<ui::ScrollView>()) controls.emplace_back(control->Object());
+        std::erase_if(controls, [within](const Ref<SceneObject>& control) {
+            return IsFadedOut(*control) || (within && !control->IsWithin(*within));
+        });
         return controls;
     }
 
@@ -50,19 +81,50 @@ protected:
         }
         return true;
     }
+
+    // In pixels: an interface box, or a picture in the room.
+    static engine::Rect ScreenRect(const SceneObject& object) {
+        if (const Ref<ui::Box> box = object.Get<ui::Box>()) return box->ScreenRect();
+        const engine::Rect bounds = object.Get<engine::SpriteRenderer>()->Bounds();
+        const engine::Camera& camera = *engine::Camera::Main();
+        return {camera.WorldToScreen(bounds.Min), camera.WorldToScreen(bounds.Max)};
+    }
+
+    static bool IsOnScreen(const engine::Rect& rect) {
+        const engine::Rect screen{{}, engine::Screen::Size()};
+        return screen.Contains(rect.Min) && screen.Contains(rect.Max);
+    }
+
+    // Two taps with the Move tool, as a player opens an item's panel.
+    void DoubleTap(Vec2 point) {
+        Play().PickTool(ToolModeType::Move);
+        Play().Tap(point);
+        Play().Wait(0.1f);
+        Play().Tap(point);
+        Play().Wait(0.5f);
+    }
+
+    void Drive(std::string_view vehicle) {
+        const Ref<SceneObject> spawned = Play().Spawn(vehicle, {0.0f, kOnFloor + 1.1f});
+        Play().Wait(1.0f);
+        Play().PickTool(ToolModeType::Activate);
+        Play().Tap(spawned->Position());
+        Play().Wait(0.5f);
+    }
+
+private:
+    int _players = 0;
 };
 
 TEST_F(ScreenLayoutTest, EveryControlIsWholeOnScreenAndClearOfTheBannerAtEveryShape) {
-    for (const auto& [width, height] :
-         {std::pair{1600, 900}, {1024, 576}, {1024, 768}, {900, 900}, {700, 900}, {400, 900}}) {
+    for (const auto& [width, height] : kShapes) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         Quit();
         StartWithBanner(width, height);
-        const engine::Rect screen{{}, engine::Screen::Size()};
         const engine::Rect banner = engine::FindObject("Banner Ad")->Get<ui::Box>()->ScreenRect();
         for (const Ref<SceneObject>& control : Controls()) {
             const engine::Rect rect = control->Get<ui::Box>()->ScreenRect();
-            EXPECT_TRUE(screen.Contains(rect.Min) && screen.Contains(rect.Max)) << control->Name;
+            EXPECT_TRUE(IsOnScreen(rect)) << control->Name;
             EXPECT_TRUE(IsWhole(*control)) << control->Name;
             EXPECT_FALSE(banner.Overlaps(rect)) << control->Name;
         }
@@ -79,8 +141,7 @@ TEST_F(ScreenLayoutTest, TheRecorderWithAFullRecordingOrItsMiniPanelIsWholeAndCo
         const RecorderTimeline& timeline = *engine::Find<RecorderTimeline>();
         const SceneObject& panel = timeline._mainPanel->IsActive() ? *timeline._mainPanel : *timeline._miniPanel;
         const engine::Rect rect = panel.Get<ui::Box>()->ScreenRect();
-        const engine::Rect screen{{}, engine::Screen::Size()};
-        EXPECT_TRUE(screen.Contains(rect.Min) && screen.Contains(rect.Max)) << panel.Name;
+        EXPECT_TRUE(IsOnScreen(rect)) << panel.Name;
         EXPECT_FALSE(engine::FindObject("Banner Ad")->Get<ui::Box>()->ScreenRect().Overlaps(rect)) << panel.Name;
         for (const Ref<SceneObject>& control : Controls()) {
             EXPECT_TRUE(IsWhole(*control)) << control->Name;
@@ -99,9 +160,7 @@ TEST_F(ScreenLayoutTest, TheRecorderWithAFullRecordingOrItsMiniPanelIsWholeAndCo
         expectClear();
         Play().TapUi("Show Interface Button");
     };
-    const std::pair<int, int> shapes[] = {{1600, 900}, {1024, 576}, {1024, 768}, {900, 900}, {700, 900}, {400, 900}};
-
-    for (const auto& [width, height] : shapes) {
+    for (const auto& [width, height] : kShapes) {
         SCOPED_TRACE(fmt::format("started at {}x{}", width, height));
         Quit();
         StartWithBanner(width, height);
@@ -111,7 +170,7 @@ TEST_F(ScreenLayoutTest, TheRecorderWithAFullRecordingOrItsMiniPanelIsWholeAndCo
     Quit();
     StartWithBanner(1600, 900);
     recordUntilFull();
-    for (const auto& [width, height] : shapes) {
+    for (const auto& [width, height] : kShapes) {
         SCOPED_TRACE(fmt::format("resized to {}x{}", width, height));
         engine::Screen::SetSize(width, height);
         Play().Frames(2);
@@ -120,5 +179,111 @@ TEST_F(ScreenLayoutTest, TheRecorderWithAFullRecordingOrItsMiniPanelIsWholeAndCo
         Play().Frames(2);
     }
 }
+
+// A window that opens after the start, and how a player gets it open.
+struct LaterWindow {
+    std::string_view name;
+    // Its root, below which its controls are.
+    std::string_view window;
+    // The part of it that must lie whole on the screen, when that is not the root.
+    std::string_view shown{};
+    bool servesInterstitials = false;
+    bool tutorial = false;
+    // It has nothing to touch.
+    bool isNotice = false;
+    std::function<void(ScreenLayoutTest&)> open = [](ScreenLayoutTest&) {};
+};
+
+void PrintTo(const LaterWindow& window, std::ostream* out) { *out << window.name; }
+
+const LaterWindow kLaterWindows[] = {
+    {.name = "Tutorial", .window = "tv(Clone)", .shown = "Set", .tutorial = true},
+    {.name = "Events",
+     .window = "Event Panel",
+     .open =
+         [](ScreenLayoutTest& test) {
+             test.Play().TapUi("Event Small Button(Clone)");
+             test.Play().Wait(0.5f);
+         }},
+    {.name = "Parameters",
+     .window = "Parameter Panel",
+     .open =
+         [](ScreenLayoutTest& test) {
+             const Ref<SceneObject> stone = test.Play().Spawn("Stone", {0.5f, kOnFloor + 0.2f});
+             test.Play().Wait(0.6f);
+             test.DoubleTap(stone->Position());
+         }},
+    {.name = "Tank", .window = "Vehicle Panel", .open = [](ScreenLayoutTest& test) { test.Drive("Tank"); }},
+    {.name = "Helicopter", .window = "Vehicle Panel", .open = [](ScreenLayoutTest& test) { test.Drive("Helicopter"); }},
+    {.name = "Offline",
+     .window = "Offline Overlay",
+     .shown = "Card",
+     .open =
+         [](ScreenLayoutTest& test) {
+             test.Play().SetOnline(false);
+             test.Play().Wait(3.5f);
+         }},
+    {.name = "PreAd",
+     .window = "CoffeeBreakfastView(Clone)",
+     .shown = "Card",
+     .servesInterstitials = true,
+     .isNotice = true,
+     .open =
+         [](ScreenLayoutTest& test) {
+             ASSERT_TRUE(test.Play().WaitUntil([] { return Time::Scale() == 0.0f; }, 7.0f));
+             test.Play().Wait(0.5f);
+         }},
+    {.name = "Ad",
+     .window = "Fullscreen Ad",
+     .servesInterstitials = true,
+     .open =
+         [](ScreenLayoutTest& test) {
+             ASSERT_TRUE(test.Play().WaitUntil([] { return ScreenLayoutTest::IsShown("Fullscreen Ad"); }, 10.0f));
+         }},
+    {.name = "Review",
+     .window = "Review Panel",
+     .shown = "Card",
+     .open = [](ScreenLayoutTest& test) { test.Skip(301); }},
+};
+
+class LaterWindowTest : public ScreenLayoutTest, public testing::WithParamInterface<LaterWindow> {
+protected:
+    void OpenAndCheck() {
+        const LaterWindow& later = GetParam();
+        later.open(*this);
+        const Ref<SceneObject> window = engine::FindObject(later.window);
+        ASSERT_TRUE(window) << "not open";
+        const Ref<SceneObject> shown = later.shown.empty() ? window : window->FindDescendant(later.shown);
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(IsOnScreen(ScreenRect(*shown))) << shown->Name;
+        const std::vector<Ref<SceneObject>> controls = Controls(window);
+        EXPECT_EQ(controls.empty(), later.isNotice) << "the controls that show";
+        for (const Ref<SceneObject>& control : controls) {
+            EXPECT_TRUE(IsOnScreen(control->Get<ui::Box>()->ScreenRect())) << control->Name;
+            EXPECT_TRUE(IsWhole(*control)) << control->Name;
+        }
+    }
+};
+
+TEST_P(LaterWindowTest, LiesWholeOnScreenWithEveryControlReachableAtEveryShapeAndAfterAResize) {
+    options.Tutorial = GetParam().tutorial;
+    for (const auto& [width, height] : kShapes) {
+        for (const bool resized : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}x{}{}", width, height, resized ? " after a resize" : ""));
+            Quit();
+            if (resized) {
+                StartWithBanner(1600, 900, GetParam().servesInterstitials);
+                Resize(width, height);
+            } else {
+                StartWithBanner(width, height, GetParam().servesInterstitials);
+            }
+            OpenAndCheck();
+            if (HasFatalFailure()) return;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LaterWindowTest, testing::ValuesIn(kLaterWindows),
+                         [](const testing::TestParamInfo<LaterWindow>& info) { return std::string(info.param.name); });
 
 }  // namespace
