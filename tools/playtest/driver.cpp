@@ -67,11 +67,12 @@ Driver::~Driver() = default;
 
 void Driver::Start(bool keepTutorial) {
     const auto entryPoint = engine::Find<AbstractGameEntryPoint>();
+    // The tutorial goes as soon as it stands, so that the interface is laid out without it before the first command.
     do {
         Frames();
+        const auto tutorial = engine::Find<TVEducationView>();
+        if (tutorial && !keepTutorial) engine::DestroyNow(tutorial->Object());
     } while (entryPoint && entryPoint->IsStarting());
-    const auto tutorial = engine::Find<TVEducationView>();
-    if (tutorial && !keepTutorial) engine::DestroyNow(tutorial->Object());
     TakeStats();
 }
 

@@ -93,7 +93,10 @@ void RecorderLooks::FitToScreen() {
     _home = home.Position;
     Box().SetSize(ui::kHorizontal, width);
     // A recording longer than the home's track can hold keeps its track, on a panel made smaller to fit the home.
-    Object().SetLocalScale(std::min(1.0f, home.Size.x / width));
+    const float scale = std::min(1.0f, home.Size.x / width);
+    Object().SetLocalScale(scale);
+    // The mini panel shows no track, and its buttons are no easier to hit for being small.
+    Timeline->_miniPanel->SetLocalScale(1.0f / scale);
     Box().AnchoredPosition = home.Position;
     Grabber->ClampToParent();
 }

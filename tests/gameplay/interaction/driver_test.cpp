@@ -8,6 +8,7 @@
 #include "content/ui/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/interaction/camera/camera_controls.h"
+#include "game/interaction/recorder/panel/recorder_timeline.h"
 #include "game/interaction/tools/tool_ui_window.h"
 #include "gameplay/interaction/interaction_test.h"
 #include "playtest/protocol.h"
@@ -145,6 +146,15 @@ TEST_F(DriverTest, ASizeLaysTheInterfaceOutAnewAndRectsCountFromTheTopLeft) {
     EXPECT_EQ(std::pair(picture.Width, picture.Height), std::pair(1600, 900));
     EXPECT_EQ(std::ranges::count(picture.Pixels, 255, &engine::Rgba::a), 1600 * 900) << "drawn beyond the old size";
     EXPECT_THAT(Answers("size 1024x10", false), HasSubstr("is not WIDTHxHEIGHT"));
+}
+
+TEST_F(DriverTest, TheFirstCommandFindsTheInterfaceLaidOutWithoutTheDismissedTutorial) {
+    Quit();
+    // Tall enough for the recorder's panel to leave the top row once the tutorial's television is gone.
+    options.Game.Width = 900;
+    options.Game.Height = 900;
+    Play().TapUi("Play Button");
+    EXPECT_EQ(engine::Find<RecorderTimeline>()->State(), TimelineState::Play);
 }
 
 TEST_F(DriverTest, AnAlphaIsTheColoursTimesTheFadesAboveIt) {

@@ -96,6 +96,27 @@ TEST_F(RecorderPanelTest, AResizeKeepsARunningFullRecordingOnTheScreenAndEraseOr
     EXPECT_THAT(PanelRect().Max, IsNear(emptyHome.Max, 0.5f));
 }
 
+TEST_F(RecorderPanelTest, TheMiniPanelKeepsItsSizeBesideARecordingTooLongForTheScreen) {
+    const auto miniPanelRect = [this] {
+        Play().TapUi("Hide Interface Button");
+        const engine::Rect rect = Timeline()._miniPanel->Get<ui::Box>()->ScreenRect();
+        Play().TapUi("Show Interface Button");
+        return rect;
+    };
+    StartAt(1024, 768);
+    const engine::Rect atHome = miniPanelRect();
+    StartAt(1600, 900);
+    PressPlay();
+    Play().Wait(10.0f);
+    engine::Screen::SetSize(1024, 768);
+    Play().Frames(2);
+    ASSERT_LT(Timeline().Object().LocalScale().x, 1.0f) << "the panel is made smaller to hold the recording";
+
+    const engine::Rect beside = miniPanelRect();
+    EXPECT_THAT(beside.Min, IsNear(atHome.Min, 0.5f));
+    EXPECT_THAT(beside.Max, IsNear(atHome.Max, 0.5f));
+}
+
 TEST_F(RecorderPanelTest, KeepsClearOfTheTutorialsTelevisionUntilItIsClosed) {
     options.Tutorial = true;
     for (const auto& [width, height] : {std::pair{900, 900}, {700, 900}}) {
