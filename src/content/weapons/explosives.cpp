@@ -74,6 +74,10 @@ void Burn(SceneObject& fuse, float progress) {
     fuse.GetInChildren<engine::SpriteRenderer>()->SetEnabled(isBright);
 }
 
+void PutOut(SceneObject& fuse, float /*progress*/) {
+    for (const auto& child : fuse.Children()) child->SetActive(false);
+}
+
 // Once lit, it sputters at `wick`, and a glowing copy of the bomb's sprite blinks over it.
 void AddFuse(Bomb& bomb, Vec2 wick) {
     const auto look = bomb.Get<engine::SpriteRenderer>();
@@ -81,11 +85,13 @@ void AddFuse(Bomb& bomb, Vec2 wick) {
     auto& glow = fuse.AddChild("Glow").Add<engine::SpriteRenderer>(look->Sprite, look->SortingOrder + 2);
     glow.Material = engine::MakeMaterial(engine::Shaders::kAdditive);
     AddSputter(fuse.AddChild("Wick", wick));
-    for (const auto& child : fuse.Children()) child->SetActive(false);
+    PutOut(fuse, 0.0f);
 
     bomb.animator = fuse.Add<engine::Animator>();
-    bomb.animator->States = {{.Name = "Idle"}, {.Name = "Lit", .Seconds = bomb.delayBeforeExplode, .Apply = Burn}};
-    bomb.animator->Transitions = {{.To = "Lit", .Trigger = std::string(Bomb::kFuseTrigger)}};
+    bomb.animator->States = {{.Name = "Idle", .Apply = PutOut},
+                             {.Name = "Lit", .Seconds = bomb.delayBeforeExplode, .Apply = Burn}};
+    bomb.animator->Transitions = {{.To = "Lit", .Trigger = std::string(Bomb::kFuseTrigger)},
+                                  {.From = "Lit", .To = "Idle", .Trigger = std::string(Bomb::kPutOutTrigger)}};
 }
 
 void BuildGrenade(SceneObject& root) {

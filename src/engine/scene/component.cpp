@@ -1,5 +1,6 @@
 #include "engine/scene/component.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/errors.h"
@@ -34,16 +35,16 @@ Routine Component::RunToItsEnd(Unfinished* unfinished) {
     std::erase_if(_unfinished, [unfinished](const auto& each) { return each.get() == unfinished; });
 }
 
-// One that ends in its first step takes itself off the list while it is walked, so those to start are gathered first.
+// A routine's first step may take itself off the list, by ending, or empty it, by stopping them all: so it is searched
+// anew for each.
 void Component::RestartUnfinished() {
-    std::vector<Unfinished*> stopped;
-    for (const auto& each : _unfinished) {
-        if (each->epoch != _routineEpoch) stopped.push_back(each.get());
-    }
-    for (Unfinished* each : stopped) {
-        if (!_object->IsActive()) return;
-        each->epoch = _routineEpoch;
-        StartRoutine(RunToItsEnd(each));
+    while (_object->IsActive()) {
+        const auto stopped =
+            std::ranges::find_if(_unfinished, [this](const auto& each) { return each->epoch != _routineEpoch; });
+        if (stopped == _unfinished.end()) return;
+        Unfinished& unfinished = **stopped;
+        unfinished.epoch = _routineEpoch;
+        StartRoutine(RunToItsEnd(&unfinished));
     }
 }
 

@@ -36,7 +36,11 @@ public:
     // its object is switched off before the routine has ended, `make` builds it afresh and it starts again from its
     // beginning once the object is on, until it has once run to its end.
     void StartRoutineToItsEnd(std::function<Routine()> make);
-    void StopAllRoutines() { ++_routineEpoch; }
+    // For good: those started to their end do not begin again either.
+    void StopAllRoutines() {
+        _unfinished.clear();
+        StopRoutinesUntilBack();
+    }
 
     // Puts a resting component back into the steps that it rested from, in its place among the others: where the step
     // is running and has not come to it yet, it runs in this round. Harmless on a component that is not resting.
@@ -127,6 +131,8 @@ private:
     };
     Routine RunToItsEnd(Unfinished* unfinished);
     void RestartUnfinished();
+    // As its object is switched off.
+    void StopRoutinesUntilBack() { ++_routineEpoch; }
 
     enum Step { kPhysicsStep, kFrame, kLateFrame, kStepCount };
 

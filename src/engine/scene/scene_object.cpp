@@ -163,7 +163,7 @@ void SceneObject::UpdateActivity(std::vector<Ref<Component>>& affected) {
     _isActive = active;
     for (const Slot& slot : _components) {
         if (!slot.component) continue;
-        if (!active) slot.component->StopAllRoutines();
+        if (!active) slot.component->StopRoutinesUntilBack();
         affected.emplace_back(slot.component.get());
     }
     for (SceneObject* child : _children) child->UpdateActivity(affected);

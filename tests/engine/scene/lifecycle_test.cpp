@@ -344,6 +344,21 @@ TEST_F(Lifecycle, ARoutineToItsEndBeginsAgainOnceItsObjectIsBackAndNotAfterItHas
     EXPECT_EQ(*ends, 1);
 }
 
+TEST_F(Lifecycle, ARoutineToItsEndThatItsComponentStopsOnPurposeNeverBeginsAgain) {
+    auto& host = CreateObject("host").Add<Component>();
+    const auto runs = std::make_shared<int>();
+    const auto ends = std::make_shared<int>();
+    host.StartRoutineToItsEnd([=] { return Settle(runs, ends); });
+    host.StopAllRoutines();
+    host.SetEnabled(false);
+    host.SetEnabled(true);
+    host.Object().SetActive(false);
+    host.Object().SetActive(true);
+    RunFrames(3);
+    EXPECT_EQ(*runs, 1);
+    EXPECT_EQ(*ends, 0);
+}
+
 // Ends its own run halfway: the rest of that step still runs, and nothing after the next wait.
 struct Quitter : Tracked {
     Routine Run(std::function<void()> end, std::shared_ptr<int> steps) {

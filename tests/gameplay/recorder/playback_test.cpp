@@ -285,6 +285,8 @@ TEST_F(PlaybackTest, WhatIsHiddenWhileItFadesInOrWhileItsFuseBurnsComesBackWhole
 
     for (const char* limb : kLimbNames)
         EXPECT_EQ(worker.Limb(limb)->Get<engine::SpriteRenderer>()->Color.a, 1.0f) << limb;
+    // Its fuse is out until it is lit again.
+    EXPECT_FALSE(bomb->Object().FindChild("Fuse")->FindChild("Glow")->IsActive());
     Play().PickTool(ToolModeType::Activate);
     Play().Tap(bomb->Position());
     EXPECT_TRUE(Play().WaitUntil([&] { return !bomb; }, 1.5f));

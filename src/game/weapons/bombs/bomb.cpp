@@ -39,9 +39,12 @@ void Bomb::Activate() {
     if (!std::exchange(_activated, true)) StartRoutine(ActivateRoutine());
 }
 
-// Switched off while its fuse burns, it can be lit again.
+// Switched off while its fuse burns, it can be lit again, and shows no burning fuse meanwhile.
 Routine Bomb::ActivateRoutine() {
-    const engine::ScopeExit unlit(*this, [this] { _activated = _hasExploded; });
+    const engine::ScopeExit unlit(*this, [this] {
+        _activated = _hasExploded;
+        if (!_hasExploded && animator) animator->SetTrigger(kPutOutTrigger);
+    });
     LoosenBlock();
     if (animator) animator->SetTrigger(kFuseTrigger);
     if (delayBeforeExplode > 0.0f) co_await engine::Seconds(delayBeforeExplode);

@@ -16,6 +16,8 @@ class EntityParameters;
 class Bomb : public Component {
 public:
     static constexpr std::string_view kFuseTrigger = "explode";
+    // A fuse that stopped burning because the bomb was switched off.
+    static constexpr std::string_view kPutOutTrigger = "put out";
 
     Ref<engine::Template> explosionPrefab;
     float delayBeforeExplode = 1.0f;
@@ -27,7 +29,7 @@ public:
     // Without one the explosion is at the bomb, upright.
     Ref<SceneObject> spawnPoint;
     bool destroySelfAfterSpawn = true;
-    // Gets kFuseTrigger when the fuse is lit.
+    // Gets kFuseTrigger when the fuse is lit, and kPutOutTrigger when it goes out unexploded.
     Ref<engine::Animator> animator;
     Ref<class CameraShakeConfig> cameraShakeConfig;
 
