@@ -191,6 +191,8 @@ struct LaterWindow {
     bool tutorial = false;
     // It has nothing to touch.
     bool isNotice = false;
+    // It lies over the banner, which it hides.
+    bool coversTheBanner = false;
     std::function<void(ScreenLayoutTest&)> open = [](ScreenLayoutTest&) {};
 };
 
@@ -212,6 +214,25 @@ const LaterWindow kLaterWindows[] = {
              const Ref<SceneObject> stone = test.Play().Spawn("Stone", {0.5f, kOnFloor + 0.2f});
              test.Play().Wait(0.6f);
              test.DoubleTap(stone->Position());
+         }},
+    {.name = "Tools", .window = "Tool List", .open = [](ScreenLayoutTest& test) { test.Play().TapUi("Tool Button"); }},
+    {.name = "War",
+     .window = "War Window",
+     .open =
+         [](ScreenLayoutTest& test) {
+             test.Play().Spawn("Worker", {-1.0f, kOnFloor});
+             test.Play().Spawn("Ghoul", {1.0f, kOnFloor});
+             test.Play().Wait(1.0f);
+         }},
+    // The quick buttons show while an item is held.
+    {.name = "Holding",
+     .window = "Quick Buttons",
+     .open =
+         [](ScreenLayoutTest& test) {
+             const Ref<SceneObject> box = test.Play().Spawn("Wood Box", {0.5f, kOnFloor});
+             test.Play().Wait(1.0f);
+             test.Play().Down(1, box->Position());
+             test.Play().Wait(0.5f);
          }},
     {.name = "Tank", .window = "Vehicle Panel", .open = [](ScreenLayoutTest& test) { test.Drive("Tank"); }},
     {.name = "Helicopter", .window = "Vehicle Panel", .open = [](ScreenLayoutTest& test) { test.Drive("Helicopter"); }},
@@ -236,6 +257,7 @@ const LaterWindow kLaterWindows[] = {
     {.name = "Ad",
      .window = "Fullscreen Ad",
      .servesInterstitials = true,
+     .coversTheBanner = true,
      .open =
          [](ScreenLayoutTest& test) {
              ASSERT_TRUE(test.Play().WaitUntil([] { return ScreenLayoutTest::IsShown("Fullscreen Ad"); }, 10.0f));
@@ -248,36 +270,44 @@ const LaterWindow kLaterWindows[] = {
 
 class LaterWindowTest : public ScreenLayoutTest, public testing::WithParamInterface<LaterWindow> {
 protected:
-    void OpenAndCheck() {
+    void Check() {
         const LaterWindow& later = GetParam();
-        later.open(*this);
         const Ref<SceneObject> window = engine::FindObject(later.window);
         ASSERT_TRUE(window) << "not open";
         const Ref<SceneObject> shown = later.shown.empty() ? window : window->FindDescendant(later.shown);
         ASSERT_TRUE(shown);
         EXPECT_TRUE(IsOnScreen(ScreenRect(*shown))) << shown->Name;
+        EXPECT_FALSE(IsFadedOut(*shown)) << shown->Name;
         const std::vector<Ref<SceneObject>> controls = Controls(window);
         EXPECT_EQ(controls.empty(), later.isNotice) << "the controls that show";
+        // It takes the fingers that land on it, as a banner does on a phone.
+        const Ref<SceneObject> banner = later.coversTheBanner ? nullptr : engine::FindObject("Banner Ad");
         for (const Ref<SceneObject>& control : controls) {
-            EXPECT_TRUE(IsOnScreen(control->Get<ui::Box>()->ScreenRect())) << control->Name;
+            const engine::Rect rect = control->Get<ui::Box>()->ScreenRect();
+            EXPECT_TRUE(IsOnScreen(rect)) << control->Name;
             EXPECT_TRUE(IsWhole(*control)) << control->Name;
+            EXPECT_FALSE(banner && banner->Get<ui::Box>()->ScreenRect().Overlaps(rect)) << control->Name;
         }
     }
 };
 
 TEST_P(LaterWindowTest, LiesWholeOnScreenWithEveryControlReachableAtEveryShapeAndAfterAResize) {
-    options.Tutorial = GetParam().tutorial;
+    const LaterWindow& later = GetParam();
+    options.Tutorial = later.tutorial;
+    enum class Resized { Never, BeforeItOpens, WhileItIsOpen };
+    const std::pair<Resized, std::string_view> resizes[] = {{Resized::Never, ""},
+                                                            {Resized::BeforeItOpens, ", resized before it opens"},
+                                                            {Resized::WhileItIsOpen, ", resized while it is open"}};
     for (const auto& [width, height] : kShapes) {
-        for (const bool resized : {false, true}) {
-            SCOPED_TRACE(fmt::format("{}x{}{}", width, height, resized ? " after a resize" : ""));
+        for (const auto& [resized, told] : resizes) {
+            SCOPED_TRACE(fmt::format("{}x{}{}", width, height, told));
             Quit();
-            if (resized) {
-                StartWithBanner(1600, 900, GetParam().servesInterstitials);
-                Resize(width, height);
-            } else {
-                StartWithBanner(width, height, GetParam().servesInterstitials);
-            }
-            OpenAndCheck();
+            const bool startsLarge = resized != Resized::Never;
+            StartWithBanner(startsLarge ? 1600 : width, startsLarge ? 900 : height, later.servesInterstitials);
+            if (resized == Resized::BeforeItOpens) Resize(width, height);
+            later.open(*this);
+            if (resized == Resized::WhileItIsOpen) Resize(width, height);
+            Check();
             if (HasFatalFailure()) return;
         }
     }
