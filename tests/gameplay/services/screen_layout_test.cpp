@@ -180,6 +180,28 @@ TEST_F(ScreenLayoutTest, TheRecorderWithAFullRecordingOrItsMiniPanelIsWholeAndCo
     }
 }
 
+TEST_F(ScreenLayoutTest, TheTutorialsTelevisionStandsWhereItIsOnceThePlayerHasMovedTheView) {
+    options.Tutorial = true;
+    const struct {
+        std::string_view name;
+        Vec2 center;
+        float size;
+    } views[] = {{"centred on it", {3.4f, 0.0f}, 5.0f}, {"zoomed in to read it", {3.4f, -1.5f}, 3.0f}};
+    for (const auto& [name, center, size] : views) {
+        SCOPED_TRACE(name);
+        Quit();
+        StartWithBanner(1600, 900);
+        Play().PlaceCamera(center, size);
+        Play().Frames(2);
+        const SceneObject& tv = *engine::FindObject("tv(Clone)");
+        const float standing = tv.Position().x;
+        const float scale = tv.LocalScale().x;
+        Resize(700, 900);
+        EXPECT_EQ(tv.Position().x, standing);
+        EXPECT_EQ(tv.LocalScale().x, scale);
+    }
+}
+
 // A window that opens after the start, and how a player gets it open.
 struct LaterWindow {
     std::string_view name;
