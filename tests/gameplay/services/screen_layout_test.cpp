@@ -229,13 +229,14 @@ const LaterWindow kLaterWindows[] = {
              test.Play().TapUi("Event Small Button(Clone)");
              test.Play().Wait(0.5f);
          }},
+    // A gun's list, the longest there is.
     {.name = "Parameters",
      .window = "Parameter Panel",
      .open =
          [](ScreenLayoutTest& test) {
-             const Ref<SceneObject> stone = test.Play().Spawn("Stone", {0.5f, kOnFloor + 0.2f});
-             test.Play().Wait(0.6f);
-             test.DoubleTap(stone->Position());
+             const Ref<SceneObject> gun = test.Play().Spawn("Pistol", {0.5f, kOnFloor});
+             test.Play().Wait(1.0f);
+             test.DoubleTap(gun->Position());
          }},
     {.name = "Tools", .window = "Tool List", .open = [](ScreenLayoutTest& test) { test.Play().TapUi("Tool Button"); }},
     {.name = "War",
