@@ -80,30 +80,37 @@ void Place(SceneObject& tv, float x, float scale) {
 }
 
 // Keeps the set and its close button whole in the first view, whatever the shape of the screen: where the view is
-// narrower it moves left, and where it is narrower than the set it shrinks too.
+// narrower it moves left, and where it is narrower than the set it shrinks too. Once the player has panned or zoomed
+// away from that view, the set stands where it is, as everything else in the room does.
 class FirstViewPlacement : public Component {
+    struct View {
+        Vec2 center;
+        float halfHeight = 0.0f;
+        bool operator==(const View&) const = default;
+    };
+
+    static View ViewOf(const engine::Camera& camera) { return {camera.Position(), camera.OrthographicSize}; }
+
     void OnStart() override {
-        const Ref<engine::Camera> camera = engine::Camera::Main();
-        if (!camera) return;
-        _viewCenter = camera->Position().x;
-        _viewHalfHeight = camera->OrthographicSize;
+        _camera = engine::Camera::Main();
+        if (_camera) _firstView = ViewOf(*_camera);
     }
 
     void OnLateFrame() override {
         const Vec2 screen = engine::Screen::Size();
         const float aspect = screen.x / screen.y;
-        if (_viewHalfHeight == 0.0f || aspect == std::exchange(_placedAt, aspect)) return;
+        if (!_camera || aspect == std::exchange(_placedAt, aspect) || ViewOf(*_camera) != _firstView) return;
 
         constexpr float kLeftReach = 0.5f * kSetSize.x;
         constexpr float kRightReach = kCloseButtonCenter.x + 0.5f * theme::kSmallButtonSize.x * kCloseButtonScale;
-        const float room = _viewHalfHeight * aspect - kViewMargin;
+        const float room = _firstView.halfHeight * aspect - kViewMargin;
         const float scale = std::min(kScale, 2.0f * room / (kLeftReach + kRightReach));
-        Place(Object(), _viewCenter + std::min(kX, room - scale * kRightReach), scale);
+        Place(Object(), _firstView.center.x + std::min(kX, room - scale * kRightReach), scale);
     }
 
-    float _viewCenter = 0.0f;
-    // Nothing to keep to without a camera.
-    float _viewHalfHeight = 0.0f;
+    // Nothing to keep to without one.
+    Ref<engine::Camera> _camera;
+    View _firstView;
     float _placedAt = 0.0f;
 };
 

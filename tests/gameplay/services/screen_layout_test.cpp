@@ -180,6 +180,28 @@ TEST_F(ScreenLayoutTest, TheRecorderWithAFullRecordingOrItsMiniPanelIsWholeAndCo
     }
 }
 
+TEST_F(ScreenLayoutTest, TheTutorialsTelevisionStandsWhereItIsOnceThePlayerHasMovedTheView) {
+    options.Tutorial = true;
+    const struct {
+        std::string_view name;
+        Vec2 center;
+        float size;
+    } views[] = {{"centred on it", {3.4f, 0.0f}, 5.0f}, {"zoomed in to read it", {3.4f, -1.5f}, 3.0f}};
+    for (const auto& [name, center, size] : views) {
+        SCOPED_TRACE(name);
+        Quit();
+        StartWithBanner(1600, 900);
+        Play().PlaceCamera(center, size);
+        Play().Frames(2);
+        const SceneObject& tv = *engine::FindObject("tv(Clone)");
+        const float standing = tv.Position().x;
+        const float scale = tv.LocalScale().x;
+        Resize(700, 900);
+        EXPECT_EQ(tv.Position().x, standing);
+        EXPECT_EQ(tv.LocalScale().x, scale);
+    }
+}
+
 // A window that opens after the start, and how a player gets it open.
 struct LaterWindow {
     std::string_view name;
@@ -191,6 +213,8 @@ struct LaterWindow {
     bool tutorial = false;
     // It has nothing to touch.
     bool isNotice = false;
+    // It lies over the banner, which it hides.
+    bool coversTheBanner = false;
     std::function<void(ScreenLayoutTest&)> open = [](ScreenLayoutTest&) {};
 };
 
@@ -205,13 +229,33 @@ const LaterWindow kLaterWindows[] = {
              test.Play().TapUi("Event Small Button(Clone)");
              test.Play().Wait(0.5f);
          }},
+    // A gun's list, the longest there is.
     {.name = "Parameters",
      .window = "Parameter Panel",
      .open =
          [](ScreenLayoutTest& test) {
-             const Ref<SceneObject> stone = test.Play().Spawn("Stone", {0.5f, kOnFloor + 0.2f});
-             test.Play().Wait(0.6f);
-             test.DoubleTap(stone->Position());
+             const Ref<SceneObject> gun = test.Play().Spawn("Pistol", {0.5f, kOnFloor});
+             test.Play().Wait(1.0f);
+             test.DoubleTap(gun->Position());
+         }},
+    {.name = "Tools", .window = "Tool List", .open = [](ScreenLayoutTest& test) { test.Play().TapUi("Tool Button"); }},
+    {.name = "War",
+     .window = "War Window",
+     .open =
+         [](ScreenLayoutTest& test) {
+             test.Play().Spawn("Worker", {-1.0f, kOnFloor});
+             test.Play().Spawn("Ghoul", {1.0f, kOnFloor});
+             test.Play().Wait(1.0f);
+         }},
+    // The quick buttons show while an item is held.
+    {.name = "Holding",
+     .window = "Quick Buttons",
+     .open =
+         [](ScreenLayoutTest& test) {
+             const Ref<SceneObject> box = test.Play().Spawn("Wood Box", {0.5f, kOnFloor});
+             test.Play().Wait(1.0f);
+             test.Play().Down(1, box->Position());
+             test.Play().Wait(0.5f);
          }},
     {.name = "Tank", .window = "Vehicle Panel", .open = [](ScreenLayoutTest& test) { test.Drive("Tank"); }},
     {.name = "Helicopter", .window = "Vehicle Panel", .open = [](ScreenLayoutTest& test) { test.Drive("Helicopter"); }},
@@ -236,6 +280,7 @@ const LaterWindow kLaterWindows[] = {
     {.name = "Ad",
      .window = "Fullscreen Ad",
      .servesInterstitials = true,
+     .coversTheBanner = true,
      .open =
          [](ScreenLayoutTest& test) {
              ASSERT_TRUE(test.Play().WaitUntil([] { return ScreenLayoutTest::IsShown("Fullscreen Ad"); }, 10.0f));
@@ -248,36 +293,44 @@ const LaterWindow kLaterWindows[] = {
 
 class LaterWindowTest : public ScreenLayoutTest, public testing::WithParamInterface<LaterWindow> {
 protected:
-    void OpenAndCheck() {
+    void Check() {
         const LaterWindow& later = GetParam();
-        later.open(*this);
         const Ref<SceneObject> window = engine::FindObject(later.window);
         ASSERT_TRUE(window) << "not open";
         const Ref<SceneObject> shown = later.shown.empty() ? window : window->FindDescendant(later.shown);
         ASSERT_TRUE(shown);
         EXPECT_TRUE(IsOnScreen(ScreenRect(*shown))) << shown->Name;
+        EXPECT_FALSE(IsFadedOut(*shown)) << shown->Name;
         const std::vector<Ref<SceneObject>> controls = Controls(window);
         EXPECT_EQ(controls.empty(), later.isNotice) << "the controls that show";
+        // It takes the fingers that land on it, as a banner does on a phone.
+        const Ref<SceneObject> banner = later.coversTheBanner ? nullptr : engine::FindObject("Banner Ad");
         for (const Ref<SceneObject>& control : controls) {
-            EXPECT_TRUE(IsOnScreen(control->Get<ui::Box>()->ScreenRect())) << control->Name;
+            const engine::Rect rect = control->Get<ui::Box>()->ScreenRect();
+            EXPECT_TRUE(IsOnScreen(rect)) << control->Name;
             EXPECT_TRUE(IsWhole(*control)) << control->Name;
+            EXPECT_FALSE(banner && banner->Get<ui::Box>()->ScreenRect().Overlaps(rect)) << control->Name;
         }
     }
 };
 
 TEST_P(LaterWindowTest, LiesWholeOnScreenWithEveryControlReachableAtEveryShapeAndAfterAResize) {
-    options.Tutorial = GetParam().tutorial;
+    const LaterWindow& later = GetParam();
+    options.Tutorial = later.tutorial;
+    enum class Resized { Never, BeforeItOpens, WhileItIsOpen };
+    const std::pair<Resized, std::string_view> resizes[] = {{Resized::Never, ""},
+                                                            {Resized::BeforeItOpens, ", resized before it opens"},
+                                                            {Resized::WhileItIsOpen, ", resized while it is open"}};
     for (const auto& [width, height] : kShapes) {
-        for (const bool resized : {false, true}) {
-            SCOPED_TRACE(fmt::format("{}x{}{}", width, height, resized ? " after a resize" : ""));
+        for (const auto& [resized, told] : resizes) {
+            SCOPED_TRACE(fmt::format("{}x{}{}", width, height, told));
             Quit();
-            if (resized) {
-                StartWithBanner(1600, 900, GetParam().servesInterstitials);
-                Resize(width, height);
-            } else {
-                StartWithBanner(width, height, GetParam().servesInterstitials);
-            }
-            OpenAndCheck();
+            const bool startsLarge = resized != Resized::Never;
+            StartWithBanner(startsLarge ? 1600 : width, startsLarge ? 900 : height, later.servesInterstitials);
+            if (resized == Resized::BeforeItOpens) Resize(width, height);
+            later.open(*this);
+            if (resized == Resized::WhileItIsOpen) Resize(width, height);
+            Check();
             if (HasFatalFailure()) return;
         }
     }

@@ -71,7 +71,13 @@ void EntityParametersUI::OnCreate() {
 
 void EntityParametersUI::OnFrame() {
     HandleTouch();
-    if (hasOpened && (!entity || HasCameraMoved())) ClosePanel();
+    if (!hasOpened) return;
+    if (!entity || HasCameraMoved()) {
+        ClosePanel();
+    } else if (_placement && panel && panel->ParentBox()->Size() != _placement->areaSize) {
+        // A resize moves the point on the canvas and changes the room there is beside it.
+        PositionPanelAtWorld(_placement->worldPos, _placement->offsetPixels);
+    }
 }
 
 bool EntityParametersUI::HasCameraMoved() const {
@@ -115,6 +121,7 @@ void EntityParametersUI::PositionPanelAtWorld(Vec2 worldPos, Vec2 offsetPixels) 
     if (!panel || !canvas) return;
     panel->Place(ui::kCenter, {}, panel->Size());
     const ui::Box& area = *panel->ParentBox();
+    _placement = {worldPos, offsetPixels, area.Size()};
     const std::optional<Vec2> local =
         area.ScreenToLocal((cam ? cam->WorldToScreen(worldPos) : worldPos) + offsetPixels);
     if (!local) return;

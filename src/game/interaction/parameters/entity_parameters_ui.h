@@ -77,6 +77,13 @@ private:
         Vec2 position;
     };
 
+    // The point that the panel was put beside, and how large its area was then.
+    struct Placement {
+        Vec2 worldPos;
+        Vec2 offsetPixels;
+        Vec2 areaSize;
+    };
+
     void OnFrame() override;
     void HandleTap(Vec2 screenPos);
     bool HasCameraMoved() const;
@@ -89,6 +96,7 @@ private:
 
     Ref<Game::Core::PhysicalEntity2D> entity;
     std::optional<Tap> _firstTap;
+    std::optional<Placement> _placement;
     bool hasOpened = false;
     // Where the camera was when the panel opened.
     Vec2 cameraPos{};
