@@ -106,7 +106,8 @@ void RecorderLooks::ShowWholeNumbers() {
     const float room = playhead._panel->Width() - playhead._minX - kNumberSize.x / 2.0f;
     const int whole = static_cast<int>(std::floor(room / TimelineSlider::kUnitsPerSecond));
     const SceneObject& markers = *Timeline->_timeSegmentParent;
-    if (std::exchange(_numbered, {markers.ChildCount(), whole}) == std::pair{markers.ChildCount(), whole}) return;
+    const std::pair numbered{markers.ChildCount(), whole};
+    if (std::exchange(_numbered, numbered) == numbered) return;
     int second = 0;
     for (const Ref<SceneObject>& marker : markers.Children()) {
         if (marker->IsMarkedForDestruction()) continue;
