@@ -44,8 +44,8 @@ public:
 
     // As a window does when the player drags its edge.
     void Resize(int width, int height) {
-        engine::Screen::SetSize(width, height);
-        Play().Frames(2);
+        Play().Resize(width, height);
+        Play().Frames();
     }
 
     // Faded out to nothing, as a closed panel or a quick button with nothing to act on.
@@ -172,11 +172,9 @@ TEST_F(ScreenLayoutTest, TheRecorderWithAFullRecordingOrItsMiniPanelIsWholeAndCo
     recordUntilFull();
     for (const auto& [width, height] : kShapes) {
         SCOPED_TRACE(fmt::format("resized to {}x{}", width, height));
-        engine::Screen::SetSize(width, height);
-        Play().Frames(2);
+        Resize(width, height);
         expectClearAtEachTurn();
-        engine::Screen::SetSize(1600, 900);
-        Play().Frames(2);
+        Resize(1600, 900);
     }
 }
 
