@@ -1,4 +1,3 @@
-#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui.h"
@@ -83,11 +82,10 @@ public:
     }
 
     // In pixels: an interface box, or a picture in the room.
-    static engine::Rect ScreenRect(const SceneObject& object) {
+    engine::Rect ScreenRect(const SceneObject& object) {
         if (const Ref<ui::Box> box = object.Get<ui::Box>()) return box->ScreenRect();
         const engine::Rect bounds = object.Get<engine::SpriteRenderer>()->Bounds();
-        const engine::Camera& camera = *engine::Camera::Main();
-        return {camera.WorldToScreen(bounds.Min), camera.WorldToScreen(bounds.Max)};
+        return {Play().PixelOf(bounds.Min), Play().PixelOf(bounds.Max)};
     }
 
     static bool IsOnScreen(const engine::Rect& rect) {
