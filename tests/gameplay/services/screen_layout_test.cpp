@@ -1,4 +1,3 @@
-#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui.h"
@@ -44,8 +43,8 @@ public:
 
     // As a window does when the player drags its edge.
     void Resize(int width, int height) {
-        engine::Screen::SetSize(width, height);
-        Play().Frames(2);
+        Play().Resize(width, height);
+        Play().Frames();
     }
 
     // Faded out to nothing, as a closed panel or a quick button with nothing to act on.
@@ -83,11 +82,10 @@ public:
     }
 
     // In pixels: an interface box, or a picture in the room.
-    static engine::Rect ScreenRect(const SceneObject& object) {
+    engine::Rect ScreenRect(const SceneObject& object) {
         if (const Ref<ui::Box> box = object.Get<ui::Box>()) return box->ScreenRect();
         const engine::Rect bounds = object.Get<engine::SpriteRenderer>()->Bounds();
-        const engine::Camera& camera = *engine::Camera::Main();
-        return {camera.WorldToScreen(bounds.Min), camera.WorldToScreen(bounds.Max)};
+        return {Play().PixelOf(bounds.Min), Play().PixelOf(bounds.Max)};
     }
 
     static bool IsOnScreen(const engine::Rect& rect) {
@@ -172,11 +170,9 @@ TEST_F(ScreenLayoutTest, TheRecorderWithAFullRecordingOrItsMiniPanelIsWholeAndCo
     recordUntilFull();
     for (const auto& [width, height] : kShapes) {
         SCOPED_TRACE(fmt::format("resized to {}x{}", width, height));
-        engine::Screen::SetSize(width, height);
-        Play().Frames(2);
+        Resize(width, height);
         expectClearAtEachTurn();
-        engine::Screen::SetSize(1600, 900);
-        Play().Frames(2);
+        Resize(1600, 900);
     }
 }
 
