@@ -125,14 +125,16 @@ engine::Renderer& Driver::PictureRenderer() {
 }
 
 int Driver::Shot(const std::filesystem::path& file, bool gizmos) {
-    const engine::DrawStats drawn = PictureRenderer().Draw({.Gizmos = gizmos});
-    engine::SavePng(PictureRenderer().Capture(), file);
+    engine::Renderer& renderer = PictureRenderer();
+    const engine::DrawStats drawn = renderer.Draw({.Gizmos = gizmos});
+    engine::SavePng(renderer.Capture(), file);
     return drawn.DrawCalls;
 }
 
 engine::Bitmap Driver::Picture() {
-    PictureRenderer().Draw();
-    return PictureRenderer().Capture();
+    engine::Renderer& renderer = PictureRenderer();
+    renderer.Draw();
+    return renderer.Capture();
 }
 
 }  // namespace playtest
