@@ -25,7 +25,13 @@ void AudioSource::Stop() {
     _time = 0.0f;
 }
 
+void AudioSource::OnEnable() {
+    // Switching it off stopped it.
+    if (PlayOnCreate && _hasStarted) Play();
+}
+
 void AudioSource::OnStart() {
+    _hasStarted = true;
     if (PlayOnCreate && !IsPlaying()) Play();
 }
 
