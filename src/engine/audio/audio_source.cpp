@@ -27,11 +27,10 @@ void AudioSource::Stop() {
 
 void AudioSource::OnEnable() {
     // Switching it off stopped it.
-    if (PlayOnCreate && _hasStarted) Play();
+    if (PlayOnCreate && HasStarted()) Play();
 }
 
 void AudioSource::OnStart() {
-    _hasStarted = true;
     if (PlayOnCreate && !IsPlaying()) Play();
 }
 

@@ -78,7 +78,6 @@ private:
     // The time that passed before the frame of Play is not the clip's.
     bool _isFresh = false;
     bool _isPaused = false;
-    bool _hasStarted = false;
 
     std::optional<int> _voice;
     std::optional<float> _lastDistance;
