@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -84,6 +85,7 @@ Json Describe(const SceneObject& object, const Placements& placed) {
         entry["maxHp"] = health->maxHP;
     }
     if (const auto character = object.Get<CharacterView>()) entry["alive"] = character->IsAlive();
+    if (const auto sound = object.Get<engine::AudioSource>()) entry["playing"] = sound->IsPlaying();
     if (const auto label = object.Get<engine::ui::Label>()) entry["text"] = label->Text();
     if (const auto label = object.Get<engine::ui::WorldLabel>()) entry["text"] = label->Text;
     const auto placement = placed.find(&object);

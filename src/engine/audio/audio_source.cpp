@@ -25,6 +25,11 @@ void AudioSource::Stop() {
     _time = 0.0f;
 }
 
+void AudioSource::OnEnable() {
+    // Switching it off stopped it.
+    if (PlayOnCreate && HasStarted()) Play();
+}
+
 void AudioSource::OnStart() {
     if (PlayOnCreate && !IsPlaying()) Play();
 }

@@ -34,7 +34,8 @@ public:
     // The speed of playing. Its sign is ignored; at 0 the clip stands still.
     float Pitch = 1.0f;
     bool Loop = false;
-    // Just before its first frame, so that creation hooks can still choose the clip.
+    // Whenever it comes on, from the start: the first time just before its first frame, so that creation hooks can
+    // still choose the clip, and then each time that it or its object is switched on again.
     bool PlayOnCreate = false;
     bool IgnoreListenerPause = false;
     // When voices run out, the highest numbers fall silent first, and among equals the quietest.
@@ -60,6 +61,7 @@ public:
     // Seconds into the clip: 0 after Stop, the clip's length after it has ended.
     float Time() const { return _time; }
 
+    void OnEnable() override;
     void OnStart() override;
     void OnDisable() override { Stop(); }
     void OnPause(bool paused) override;

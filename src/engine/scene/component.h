@@ -28,6 +28,8 @@ public:
     // Between OnEnable and OnDisable: enabled, on an active object.
     bool IsActiveAndEnabled() const { return _isRunning; }
     bool IsMarkedForDestruction() const { return _isMarked || _object->IsMarkedForDestruction(); }
+    // From its OnStart on.
+    bool HasStarted() const { return _isStarted; }
 
     // The routine goes on while this component is disabled, and stops when its object is deactivated or destroyed.
     // On an inactive object nothing starts, and an error is logged.

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <numbers>
 
 #include <gmock/gmock.h>
@@ -228,6 +229,41 @@ TEST_F(AudioWithoutDeviceTest, ClipsFollowRealTimeWhileGameTimeStandsStill) {
     RunSeconds(length);
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_EQ(source.Time(), length);
+}
+
+TEST_F(AudioWithoutDeviceTest, ASourceThatPlaysWhenItAppearsPlaysFromTheStartWheneverItIsSwitchedOnAgain) {
+    const Ref<AudioClip> clip = LoadAudioClip("vehicles/buggy_engine_1");
+    SceneObject& parent = CreateObject("Parent");
+    const auto sourceOn = [&](const char* name, bool playOnCreate) -> AudioSource& {
+        auto& source = parent.AddChild(name).Add<AudioSource>();
+        source.PlayOnCreate = playOnCreate;
+        return source;
+    };
+    AudioSource& appearing = sourceOn("Appearing", true);
+    AudioSource& played = sourceOn("Played", false);
+    // Chosen after it came on: it first plays just before its first frame.
+    appearing.Clip = clip;
+    played.Clip = clip;
+    played.Play();
+    RunFrames();
+    ASSERT_TRUE(appearing.IsPlaying());
+
+    const std::pair<const char*, std::function<void(bool)>> kSwitches[] = {
+        {"a parent", [&](bool on) { parent.SetActive(on); }},
+        {"its object", [&](bool on) { appearing.Object().SetActive(on); }},
+        {"itself", [&](bool on) { appearing.SetEnabled(on); }},
+    };
+    for (const auto& [name, turn] : kSwitches) {
+        SCOPED_TRACE(name);
+        RunSeconds(0.2f);
+        turn(false);
+        EXPECT_FALSE(appearing.IsPlaying());
+        RunFrames();
+        turn(true);
+        EXPECT_TRUE(appearing.IsPlaying());
+        EXPECT_EQ(appearing.Time(), 0.0f);
+        EXPECT_FALSE(played.IsPlaying());
+    }
 }
 
 TEST_F(AudioWithoutDeviceTest, EveryShippedSoundIsAVariantThatDecodesWithoutClippingToTheLengthOfItsHeader) {

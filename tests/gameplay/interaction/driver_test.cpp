@@ -181,6 +181,14 @@ TEST_F(DriverTest, AnAlphaIsTheColoursTimesTheFadesAboveIt) {
     EXPECT_FALSE(EntryAfter("state", inner.Object()).contains("rect")) << "scaled to nothing";
 }
 
+TEST_F(DriverTest, AStateTellsWhetherASoundPlays) {
+    const Ref<SceneObject> bomb = Play().Spawn("TNT", {0.5f, 0.5f});
+    const SceneObject& wick = *bomb->FindChild("Fuse")->FindChild("Wick");
+    EXPECT_EQ(EntryAfter("state", wick)["playing"], false);
+    EXPECT_EQ(EntryAfter(fmt::format("param {} activate\nframes 2\nstate", bomb->Id()), wick)["playing"], true);
+    EXPECT_FALSE(EntryAfter("state", *bomb).contains("playing"));
+}
+
 TEST_F(DriverTest, TheSameSeedGivesTheSameAnswers) {
     const auto play = [this](int seed) {
         Quit();

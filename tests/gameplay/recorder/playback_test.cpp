@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/entities/vehicles/tank_entity.h"
 #include "game/shell/config/global_config_controller.h"
@@ -265,9 +266,11 @@ TEST_F(PlaybackTest, WhatIsHiddenWhileItFadesInOrWhileItsFuseBurnsComesBackWhole
     PressPlay();
     Play().Wait(0.5f);
     const Ref<Bomb> bomb = Play().Spawn("TNT", {2.5f, -3.5f}).Get<Bomb>();
+    const Ref<engine::AudioSource> hiss = bomb->GetInChildren<engine::AudioSource>(Inactive::Include);
     Play().PickTool(ToolModeType::Activate);
     Play().Tap(bomb->Position());
     const Figure worker{Play().Spawn("Worker", {-2.0f, -2.8f})};
+    ASSERT_TRUE(hiss->IsPlaying());
     PressPlay();
     // To the start and back in a few frames, while the worker still fades in and the fuse burns.
     const TimelineSlider& playhead = *Timeline()._timelineSlider;
@@ -285,10 +288,13 @@ TEST_F(PlaybackTest, WhatIsHiddenWhileItFadesInOrWhileItsFuseBurnsComesBackWhole
 
     for (const char* limb : kLimbNames)
         EXPECT_EQ(worker.Limb(limb)->Get<engine::SpriteRenderer>()->Color.a, 1.0f) << limb;
-    // Its fuse is out until it is lit again.
+    // Its fuse is out until it is lit again, and then it hisses as it did the first time.
     EXPECT_FALSE(bomb->Object().FindChild("Fuse")->FindChild("Glow")->IsActive());
+    EXPECT_FALSE(hiss->IsPlaying());
     Play().PickTool(ToolModeType::Activate);
     Play().Tap(bomb->Position());
+    Play().Frames(2);
+    EXPECT_TRUE(hiss->IsPlaying());
     EXPECT_TRUE(Play().WaitUntil([&] { return !bomb; }, 1.5f));
 }
 
