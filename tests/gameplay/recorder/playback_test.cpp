@@ -262,6 +262,41 @@ TEST_F(PlaybackTest, ATankHiddenWhileItReloadsFiresOnceItIsBack) {
     EXPECT_TRUE(getInAndFire());
 }
 
+// Hiding a vehicle stops its engine sound. Still driven when it is back, it runs its engine again as it did when the
+// player got in; left while it was hidden, it stays silent.
+TEST_F(PlaybackTest, AVehicleStillDrivenWhenItComesBackHasItsEngineSoundAgain) {
+    for (const char* kind : {"Buggy", "Tank", "Helicopter"}) {
+        for (const bool isLeftMeanwhile : {false, true}) {
+            SCOPED_TRACE(std::string(kind) + (isLeftMeanwhile ? ", left while hidden" : ", still driven"));
+            Quit();
+            PressPlay();
+            Play().Wait(0.5f);
+            const Ref<Game::Core::TransportEntity> vehicle =
+                Play().Spawn(kind, {0.0f, -2.4f}).Get<Game::Core::TransportEntity>();
+            Play().Wait(1.0f);
+            Play().PickTool(ToolModeType::Activate);
+            Play().Tap(vehicle->Position());
+            Play().Frames(2);
+            const engine::AudioSource& sound = *vehicle->engineAudioSource;
+            ASSERT_TRUE(vehicle->IsBeingDriven && sound.IsPlaying());
+            PressPlay();
+
+            ScrubTo(0.0f);
+            ASSERT_FALSE(vehicle->Object().IsActive());
+            if (isLeftMeanwhile) Play().TapUi("Leave Button");
+            ScrubTo(Timeline().EndTime() + 0.5f);
+            ASSERT_TRUE(vehicle->Object().IsActive());
+            Play().Frames(2);
+
+            EXPECT_EQ(vehicle->IsBeingDriven, !isLeftMeanwhile);
+            EXPECT_EQ(sound.IsPlaying(), !isLeftMeanwhile);
+            if (isLeftMeanwhile) continue;
+            EXPECT_NEAR(sound.Volume, vehicle->idleVolume, 0.01f);
+            EXPECT_NEAR(sound.Pitch, vehicle->idlePitch, 0.01f);
+        }
+    }
+}
+
 TEST_F(PlaybackTest, WhatIsHiddenWhileItFadesInOrWhileItsFuseBurnsComesBackWholeAndCanBeLitAgain) {
     PressPlay();
     Play().Wait(0.5f);

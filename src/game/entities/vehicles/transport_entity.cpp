@@ -25,6 +25,11 @@ void TransportEntity::OnCreate() {
     }
 }
 
+// Switching the vehicle off stopped its engine sound; a driver still in the seat hears it start again.
+void TransportEntity::OnEnable() {
+    if (IsBeingDriven && engineAudioSource && !engineAudioSource->IsPlaying()) StartEngineAudio();
+}
+
 void TransportEntity::OnDestroy() {
     if (IsBeingDriven) HandleTransportUIClosed();
 }
@@ -40,11 +45,13 @@ void TransportEntity::ActivateTransport() {
     }
     IsBeingDriven = true;
     if (const auto tracker = TransportCameraTracker::Instance()) tracker->StartTracking(Object());
-    if (engineAudioSource) {
-        engineAudioSource->Volume = idleVolume;
-        engineAudioSource->Pitch = idlePitch;
-        engineAudioSource->Play();
-    }
+    if (engineAudioSource) StartEngineAudio();
+}
+
+void TransportEntity::StartEngineAudio() {
+    engineAudioSource->Volume = idleVolume;
+    engineAudioSource->Pitch = idlePitch;
+    engineAudioSource->Play();
 }
 
 void TransportEntity::HandleTransportUIClosed() {

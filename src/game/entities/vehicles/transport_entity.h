@@ -37,6 +37,7 @@ public:
     void HandleTransportUIClosed();
 
     void OnCreate() override;
+    void OnEnable() override;
     void OnDestroy() override;
     void OnContactBegin(const engine::Contact& contact) override;
 
@@ -49,6 +50,8 @@ protected:
     void BlendEngineAudio(float volume, float pitch, float rate);
 
 private:
+    // At the idle volume and pitch.
+    void StartEngineAudio();
     void Ram(const engine::Contact& contact);
 
     ColliderCooldowns _lastHit;
