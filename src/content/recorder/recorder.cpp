@@ -42,14 +42,16 @@ ui::Image& AddBar(SceneObject& parent, std::string name, const kit::Spot& spot, 
     return bar;
 }
 
-// A second of the ruler, numbered at its end.
+// A second of the ruler, numbered at its end. Each of its parts turns about the middle of its lower edge, where a
+// narrowed track scales it back to its size.
 void BuildSegment(SceneObject& root) {
     kit::MakeBox(root, kit::Sized({kSecond, kStripHeight}));
     AddBar(root, "Half Tick", {ui::kBottom, {}, {2.0f, kStripHeight / 2.0f}}, theme::kOutline);
-    AddBar(root, "Tick", {ui::kBottomRight, {1.0f, 0.0f}, {2.0f, kStripHeight + 4.0f}}, theme::kText);
-    const Vec2 size = RecorderLooks::kNumberSize;
-    const kit::Spot above{ui::kBottomRight, {size.x / 2.0f, kStripHeight + 4.0f}, size};
-    kit::AddLabel(root, "Number", "", above, theme::kSmallText).Color = theme::kQuietText;
+    AddBar(root, "Tick", {ui::kBottomRight, {}, {2.0f, kStripHeight + 4.0f}}, theme::kText).Box().SetPivot(ui::kBottom);
+    const kit::Spot above{ui::kBottomRight, {0.0f, kStripHeight + 4.0f}, RecorderLooks::kNumberSize};
+    ui::Label& number = kit::AddLabel(root, "Number", "", above, theme::kSmallText);
+    number.Color = theme::kQuietText;
+    number.Box().SetPivot(ui::kBottom);
 }
 
 ui::Button& AddCaptionedButton(SceneObject& parent, std::string name, std::string_view icon, std::string_view caption,
@@ -118,7 +120,8 @@ void AddTrack(SceneObject& panel, RecorderLooks& looks) {
                                     theme::kSmallText, ui::kMiddleLeft);
     looks.EmptyHint->Color = theme::kQuietText;
 
-    // As wide as the window: the panel's width sets how long a recording can be.
+    // As wide as the window: the panel's width sets how long a recording can be. A longer one, recorded on a wider
+    // screen, gets a track as long as it needs, drawn narrower (see RecorderLooks).
     SceneObject& track = kit::AddBox(window, "Track", {ui::kMiddleLeft, {}, {0.0f, kTrackHeight}});
     kit::StretchAcross(*track.Get<ui::Box>());
     SceneObject& ruler = kit::AddBox(track, "Ruler");

@@ -44,10 +44,20 @@ void Dress(const ui::Button& button, const ButtonLook& look) {
     button.Face->GetInChildren<ui::Label>()->SetText(look.caption);
 }
 
+// Every 1, 2, 5, 10, 20, ... seconds: the fewest that leave a number's width, in the track's units, from one number to
+// the next.
+int NumberingStep(float numberWidth) {
+    for (int decade = 1;; decade *= 10) {
+        for (const int step : {decade, 2 * decade, 5 * decade})
+            if (static_cast<float>(step) * TimelineSlider::kUnitsPerSecond >= numberWidth) return step;
+    }
+}
+
 }  // namespace
 
 void RecorderLooks::OnLateFrame() {
     FitToScreen();
+    FitTrack();
     ShowWholeNumbers();
     RecordedRange->AnchoredPosition.x = Timeline->EndTime() * TimelineSlider::kUnitsPerSecond;
 
@@ -79,8 +89,8 @@ void RecorderLooks::ShowPhase(Phase phase) {
     }
 }
 
-// A player's drag lasts until the screen, the home or the panel's width changes: a place chosen for one shape may
-// cover another control in the next.
+// A player's drag lasts until the screen or the home changes: a place chosen for one shape may cover another control in
+// the next.
 void RecorderLooks::FitToScreen() {
     const Vec2 size = Box().ParentBox()->Size();
     const kit::Spot top = screen::RecorderHome(size, true);
@@ -88,42 +98,54 @@ void RecorderLooks::FitToScreen() {
     // Only where the answer matters, since a search walks every kind of component.
     const bool keepsToTheTop = ownRow.Position != top.Position && engine::Find<TutorialSlideshow>();
     const kit::Spot& home = keepsToTheTop ? top : ownRow;
-    const float width = FittingWidth(home.Size.x);
+    // As wide as its home, whatever has been recorded, so that its controls keep their size.
+    const TimelineSlider& playhead = *Timeline->_timelineSlider;
+    const float besideTrack = Box().Width() - playhead._panel->ParentBox()->Width();
+    const float width = std::min(home.Size.x, besideTrack + playhead.TrackWidthFor(kLongestRecordingSeconds));
     if (std::exchange(_screenSize, size) == size && _home == home.Position && Box().Width() == width) return;
     _home = home.Position;
     Box().SetSize(ui::kHorizontal, width);
-    // A recording longer than the home's track can hold keeps its track, on a panel made smaller to fit the home.
-    const float scale = std::min(1.0f, home.Size.x / width);
-    Object().SetLocalScale(scale);
-    // The mini panel shows no track, and its buttons are no easier to hit for being small.
-    Timeline->_miniPanel->SetLocalScale(1.0f / scale);
     Box().AnchoredPosition = home.Position;
     Grabber->ClampToParent();
 }
 
+void RecorderLooks::FitTrack() {
+    // A recording that fills the window's track fits it, however its end was rounded.
+    constexpr float kRounding = 0.01f;
+    TimelineSlider& playhead = *Timeline->_timelineSlider;
+    ui::Box& track = *playhead._panel;
+    const float window = track.ParentBox()->Width();
+    if (window <= 0.0f) return;
+    const float recorded = playhead.TrackWidthFor(Timeline->EndTime());
+    const float width = recorded > window + kRounding ? recorded : window;
+    // Not for an end that the rounding moved on, since a change of size lays out the whole interface.
+    if (std::exchange(_trackWindow, window) == window && std::abs(track.Width() - width) <= kRounding) return;
+    // In the track's own units, so that a second stays as long and the playhead's bounds stay where they are.
+    track.SetSize(ui::kHorizontal, width);
+    const float narrowing = window / width;
+    track.Object().SetLocalScale({narrowing, 1.0f});
+    playhead.Object().SetLocalScale({1.0f / narrowing, 1.0f});
+}
+
 void RecorderLooks::ShowWholeNumbers() {
     const TimelineSlider& playhead = *Timeline->_timelineSlider;
-    const float room = playhead._panel->Width() - playhead._minX - kNumberSize.x / 2.0f;
+    const float narrowing = playhead._panel->Object().LocalScale().x;
+    // In the track's units, in which a number is wider the narrower the track is drawn.
+    const float numberWidth = kNumberSize.x / narrowing;
+    const float room = playhead._panel->Width() - playhead._minX - numberWidth / 2.0f;
     const int whole = static_cast<int>(std::floor(room / TimelineSlider::kUnitsPerSecond));
     const SceneObject& markers = *Timeline->_timeSegmentParent;
-    const std::pair numbered{markers.ChildCount(), whole};
+    const std::tuple numbered{markers.ChildCount(), whole, narrowing};
     if (std::exchange(_numbered, numbered) == numbered) return;
+    const int step = NumberingStep(numberWidth);
+    const Vec2 atItsSize{1.0f / narrowing, 1.0f};
     int second = 0;
     for (const Ref<SceneObject>& marker : markers.Children()) {
         if (marker->IsMarkedForDestruction()) continue;
-        marker->GetInChildren<ui::Label>(Inactive::Include)->Object().SetActive(++second <= whole);
+        for (const Ref<SceneObject>& part : marker->Children()) part->SetLocalScale(atItsSize);
+        ++second;
+        marker->GetInChildren<ui::Label>(Inactive::Include)->Object().SetActive(second <= whole && second % step == 0);
     }
-}
-
-float RecorderLooks::FittingWidth(float homeWidth) const {
-    // A recording that fills the home's track fits it, however its end was rounded.
-    constexpr float kRounding = 0.01f;
-    const TimelineSlider& playhead = *Timeline->_timelineSlider;
-    const float besideTrack = Box().Width() - playhead._panel->Width();
-    const auto holding = [&](float seconds) { return besideTrack + playhead.TrackWidthFor(seconds); };
-    const float recorded = holding(Timeline->EndTime());
-    const float width = recorded > homeWidth + kRounding ? recorded : homeWidth;
-    return std::min(width, holding(kLongestRecordingSeconds));
 }
 
 }  // namespace content

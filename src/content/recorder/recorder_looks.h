@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/ui/ui.h"
@@ -37,18 +38,22 @@ private:
     Phase CurrentPhase() const;
     void ShowPhase(Phase phase);
     void FitToScreen();
-    // Hides the numbers that the track's end would cut.
+    // A recording longer than the track's window holds keeps its track, drawn narrower to lie in the window.
+    void FitTrack();
+    // Keeps the ruler's ticks and numbers at their size on a narrowed track, numbers only as many seconds as have room
+    // for their numbers, and hides the numbers that the track's end would cut.
     void ShowWholeNumbers();
-    // As wide as its home on the screen, but never too narrow for what has been recorded.
-    float FittingWidth(float homeWidth) const;
 
     std::optional<Phase> _shownPhase;
     std::optional<bool> _shownConnected;
     Vec2 _screenSize{};
     // Where the screen's shape puts the panel. A panel that the player dragged stays put until this changes, or a size.
     std::optional<Vec2> _home;
-    // The markers that ShowWholeNumbers saw, and how many of their numbers the track shows whole.
-    std::pair<int, int> _numbered{};
+    // The width of the track's window that FitTrack saw.
+    float _trackWindow = 0.0f;
+    // The markers that ShowWholeNumbers saw, how many of their numbers the track shows whole, and how narrow the track
+    // is drawn.
+    std::tuple<int, int, float> _numbered{};
 };
 
 }  // namespace content

@@ -1,3 +1,4 @@
+#include "content/recorder/recorder_looks.h"
 #include "engine/render/screen.h"
 #include "engine/ui/ui.h"
 #include "game/shell/config/global_config_controller.h"
@@ -110,11 +111,92 @@ TEST_F(RecorderPanelTest, TheMiniPanelKeepsItsSizeBesideARecordingTooLongForTheS
     Play().Wait(10.0f);
     engine::Screen::SetSize(1024, 768);
     Play().Frames(2);
-    ASSERT_LT(Timeline().Object().LocalScale().x, 1.0f) << "the panel is made smaller to hold the recording";
+    ASSERT_LT(Timeline()._timelineSlider->_panel->Object().LocalScale().x, 1.0f)
+        << "the track is drawn narrower to hold the recording";
 
     const engine::Rect beside = miniPanelRect();
     EXPECT_THAT(beside.Min, IsNear(atHome.Min, 0.5f));
     EXPECT_THAT(beside.Max, IsNear(atHome.Max, 0.5f));
+}
+
+TEST_F(RecorderPanelTest, ARecordingFromAWiderScreenKeepsThePanelsSizeAndStaysWholeOnItsTrackAfterAResize) {
+    const auto sizeOf = [](std::string_view name) {
+        return engine::FindObject(name)->Get<ui::Box>()->ScreenRect().Size();
+    };
+    const auto windowRect = [] { return engine::FindObject("Track Window")->Get<ui::Box>()->ScreenRect(); };
+    const auto dragTo = [this](Vec2 pixel) {
+        Play().DownUi(kScrubFinger, "Playhead");
+        Play().MoveToPixel(kScrubFinger, pixel, 0.2f);
+        const float time = Timeline().CurrentTime();
+        Play().Up(kScrubFinger);
+        return time;
+    };
+    const struct {
+        std::pair<int, int> from;
+        // Left running, as long as the track lets it, or longer.
+        float seconds;
+        std::pair<int, int> to;
+    } cases[] = {
+        {{3840, 1080}, 30.0f, {1000, 900}}, {{2400, 1080}, 15.0f, {1000, 900}}, {{2316, 904}, 17.0f, {2208, 1768}},
+        {{1600, 900}, 10.0f, {1024, 768}},  {{1600, 900}, 10.0f, {700, 900}},   {{3840, 1080}, 5.0f, {1000, 900}},
+    };
+    for (const auto& [from, seconds, to] : cases) {
+        SCOPED_TRACE(fmt::format("{}x{} for {} s, then {}x{}", from.first, from.second, seconds, to.first, to.second));
+        StartAt(to.first, to.second);
+        const Vec2 erase = sizeOf("Clear Recording Button");
+        const Vec2 playhead = sizeOf("Playhead");
+        const float longest = Timeline()._timelineSlider->MaxTime();
+        StartAt(from.first, from.second);
+        PressPlay();
+        Play().Wait(seconds);
+        const float recorded = Timeline().EndTime();
+        ASSERT_GT(recorded, longest) << "longer than the new shape's track holds";
+
+        // The frame of the resize still records.
+        Play().Resize(to.first, to.second);
+        const float end = Timeline().EndTime();
+        const std::size_t snapshots = Recorder().Snapshots().size();
+        EXPECT_GE(end, recorded);
+        EXPECT_LE(end, recorded + engine::kFrameSeconds);
+        Play().Wait(0.5f);
+        EXPECT_THAT(sizeOf("Clear Recording Button"), IsNear(erase, 0.5f));
+        EXPECT_THAT(sizeOf("Playhead"), IsNear(playhead, 0.5f));
+        const engine::Rect screen{{}, engine::Screen::Size()};
+        EXPECT_TRUE(screen.Contains(PanelRect().Min) && screen.Contains(PanelRect().Max));
+        EXPECT_EQ(Timeline().State(), TimelineState::Play);
+        EXPECT_EQ(Timeline().CurrentTime(), end) << "the playhead stays at the end";
+        EXPECT_EQ(Timeline().EndTime(), end);
+        EXPECT_EQ(Recorder().Snapshots().size(), snapshots);
+
+        // The numbers keep their size, lie whole in the window and leave room between them.
+        const engine::Rect window = windowRect();
+        const float canvasScale = engine::Length(Timeline().Get<ui::Box>()->ParentBox()->LocalToScreen().Y);
+        std::optional<engine::Rect> previous;
+        for (const Ref<SceneObject>& marker : Timeline()._timeSegmentParent->Children()) {
+            const SceneObject& number = *marker->FindChild("Number");
+            if (!number.IsActive()) continue;
+            const engine::Rect rect = number.Get<ui::Box>()->ScreenRect();
+            EXPECT_THAT(rect.Size(), IsNear(content::RecorderLooks::kNumberSize * canvasScale, 0.5f));
+            EXPECT_TRUE(window.Contains(rect.Min) && window.Contains(rect.Max)) << number.Get<ui::Label>()->Text();
+            if (previous) {
+                EXPECT_GE(rect.Min.x, previous->Max.x - 0.5f) << number.Get<ui::Label>()->Text();
+            }
+            previous = rect;
+        }
+        ASSERT_TRUE(previous) << "some seconds are numbered";
+
+        // A finger anywhere on the track takes the playhead under it, over the whole recording.
+        const float middle = window.Center().y;
+        EXPECT_EQ(dragTo({window.Min.x + 1.0f, middle}), 0.0f);
+        EXPECT_EQ(dragTo({window.Max.x - 1.0f, middle}), end);
+        EXPECT_GT(dragTo(window.Center()), 0.0f);
+        EXPECT_NEAR(Timeline()._timelineSlider->Box().ScreenRect().Center().x, window.Center().x, 0.5f);
+        EXPECT_FALSE(Recorder().Snapshots().empty());
+
+        Play().TapUi("Clear Recording Button");
+        Record(longest + 1.0f);
+        EXPECT_NEAR(Timeline().EndTime(), longest, 0.01f) << "an erased track is the new shape's own";
+    }
 }
 
 TEST_F(RecorderPanelTest, KeepsClearOfTheTutorialsTelevisionUntilItIsClosed) {

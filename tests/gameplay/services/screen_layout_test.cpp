@@ -133,7 +133,8 @@ TEST_F(ScreenLayoutTest, TheRecorderWithAFullRecordingOrItsMiniPanelIsWholeAndCo
     const auto recordUntilFull = [this] {
         const RecorderTimeline& timeline = *engine::Find<RecorderTimeline>();
         Play().TapUi("Play Button");
-        ASSERT_TRUE(Play().WaitUntil([&] { return timeline.EndTime() >= timeline._timelineSlider->MaxTime(); }, 10.0f));
+        const float longest = timeline._timelineSlider->MaxTime();
+        ASSERT_TRUE(Play().WaitUntil([&] { return timeline.EndTime() >= longest; }, longest + 1.0f));
     };
     const auto expectClear = [] {
         const RecorderTimeline& timeline = *engine::Find<RecorderTimeline>();
@@ -165,14 +166,17 @@ TEST_F(ScreenLayoutTest, TheRecorderWithAFullRecordingOrItsMiniPanelIsWholeAndCo
         recordUntilFull();
         expectClearAtEachTurn();
     }
-    Quit();
-    StartWithBanner(1600, 900);
-    recordUntilFull();
-    for (const auto& [width, height] : kShapes) {
-        SCOPED_TRACE(fmt::format("resized to {}x{}", width, height));
-        Resize(width, height);
-        expectClearAtEachTurn();
-        Resize(1600, 900);
+    // A recording made on a wider screen than any of them, too.
+    for (const auto& [startWidth, startHeight] : {std::pair{1600, 900}, {3840, 1080}}) {
+        Quit();
+        StartWithBanner(startWidth, startHeight);
+        recordUntilFull();
+        for (const auto& [width, height] : kShapes) {
+            SCOPED_TRACE(fmt::format("recorded at {}x{}, resized to {}x{}", startWidth, startHeight, width, height));
+            Resize(width, height);
+            expectClearAtEachTurn();
+            Resize(startWidth, startHeight);
+        }
     }
 }
 
