@@ -47,6 +47,9 @@ Vec2 EventCarouselPosition(float screenWidth);
 // recording can be. A screen tall enough for it gives the panel a row of its own below the top's panels, unless the
 // room must be seen whole below them, as it must while the tutorial's television stands there.
 kit::Spot RecorderHome(Vec2 screenSize, bool keepsToTheTop = false);
+// How far down from the top of a screen of that size the panels and buttons along the top reach while the recorder
+// keeps to the top: the room is seen whole below that.
+float TopPanelsDepth(Vec2 screenSize);
 
 }  // namespace screen
 
