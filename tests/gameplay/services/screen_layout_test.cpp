@@ -1,5 +1,6 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas_system.h"
 #include "engine/ui/ui.h"
 #include "game/interaction/recorder/panel/recorder_timeline.h"
 #include "game/interaction/tools/grabbed.h"
@@ -13,10 +14,16 @@ constexpr float kCornerInset = 3.0f;
 // Where an item's middle is when it rests on the floor.
 constexpr float kOnFloor = -3.5f;
 
+// Of the shapes that the game is made for.
+constexpr float kNarrowestScreen = 700.0f;
+
 constexpr std::pair<int, int> kShapes[] = {{1600, 900}, {1024, 576}, {1024, 768}, {900, 900}, {700, 900}, {400, 900}};
 
 class ScreenLayoutTest : public ServicesTest {
 public:
+    // As a player sees it with the frame rate shown.
+    ScreenLayoutTest() { options.Game.ShowFps = true; }
+
     // For the table of windows below, which opens them.
     using ServicesTest::IsShown;
     using ServicesTest::Play;
@@ -93,6 +100,17 @@ public:
         return screen.Contains(rect.Min) && screen.Contains(rect.Max);
     }
 
+    // The frame rate's label, drawn over everything, hides none of the controls. It keeps its size in pixels, so a
+    // screen narrower than the game is made for, whose controls take the whole bottom, has no room for it.
+    static void ExpectTheLabelClearOf(const std::vector<Ref<SceneObject>>& controls) {
+        const std::vector<engine::Rect> labels = engine::State<ui::CanvasSystem>().LabelRects();
+        ASSERT_EQ(labels.size(), 1u) << "the frame rate's label";
+        if (engine::Screen::Size().x < kNarrowestScreen) return;
+        for (const Ref<SceneObject>& control : controls) {
+            EXPECT_FALSE(labels[0].Overlaps(control->Get<ui::Box>()->ScreenRect())) << control->Name;
+        }
+    }
+
     // Two taps with the Move tool, as a player opens an item's panel.
     void DoubleTap(Vec2 point) {
         Play().PickTool(ToolModeType::Move);
@@ -120,6 +138,7 @@ TEST_F(ScreenLayoutTest, EveryControlIsWholeOnScreenAndClearOfTheBannerAtEverySh
         Quit();
         StartWithBanner(width, height);
         const engine::Rect banner = engine::FindObject("Banner Ad")->Get<ui::Box>()->ScreenRect();
+        ExpectTheLabelClearOf(Controls());
         for (const Ref<SceneObject>& control : Controls()) {
             const engine::Rect rect = control->Get<ui::Box>()->ScreenRect();
             EXPECT_TRUE(IsOnScreen(rect)) << control->Name;
@@ -349,6 +368,7 @@ protected:
         EXPECT_FALSE(IsFadedOut(*shown)) << shown->Name;
         const std::vector<Ref<SceneObject>> controls = Controls(window);
         EXPECT_EQ(controls.empty(), later.isNotice) << "the controls that show";
+        ExpectTheLabelClearOf(Controls());
         // It takes the fingers that land on it, as a banner does on a phone.
         const Ref<SceneObject> banner = later.coversTheBanner ? nullptr : engine::FindObject("Banner Ad");
         for (const Ref<SceneObject>& control : controls) {
