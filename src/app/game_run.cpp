@@ -4,6 +4,7 @@
 
 #include "content/content.h"
 #include "content/effects/sounds.h"
+#include "content/ui/screen.h"
 #include "engine/render/screen.h"
 #include "game/shell/widgets/fps_controller.h"
 
@@ -37,7 +38,8 @@ void GameRun::LoadScene() {
                                                 fmt::join(scene.DefinedNames(), ", ")));
     }
     scene.Load(_options.Scene);
-    if (_options.ShowFps) engine::CreateObject("FPSController").Add<FPSController>();
+    if (_options.ShowFps)
+        engine::CreateObject("FPSController").Add<FPSController>().Anchor = content::screen::kFrameRateLabel;
 }
 
 }  // namespace app

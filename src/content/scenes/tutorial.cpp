@@ -2,11 +2,13 @@
 
 #include "content/room/room.h"
 #include "content/ui/kit.h"
+#include "content/ui/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "game/effects/props/tv_props.h"
 #include "game/shell/tutorial/tutorial_slideshow.h"
 #include "game/shell/tutorial/tv_education_view.h"
+#include "game/shell/widgets/ui_view.h"
 #include "platform/device.h"
 
 namespace content {
@@ -71,47 +73,54 @@ constexpr Vec2 kCaptionCenter{0.0f, -1.04f};
 constexpr Vec2 kCloseButtonCenter{1.92f, 1.28f};
 constexpr float kCloseButtonScale = 0.8f / engine::kIconPixelsPerUnit;
 constexpr int kBackOrder = 100;
-// Between the set, with its close button, and the edges of the first view.
+// Between the set, with its close button, and the edges of the view.
 constexpr float kViewMargin = 0.25f;
 
-// Stands the set on the floor.
-void Place(SceneObject& tv, float x, float scale) {
-    tv.SetLocalPose({x, kFloor + 0.5f * kSetSize.y * scale}, 0.0f, Vec2(scale));
+// Stands the set with the middle of its bottom edge at that point.
+void Place(SceneObject& tv, Vec2 foot, float scale) {
+    tv.SetLocalPose({foot.x, foot.y + 0.5f * kSetSize.y * scale}, 0.0f, Vec2(scale));
 }
 
-// Keeps the set and its close button whole in the first view, whatever the shape of the screen: where the view is
-// narrower it moves left, and where it is narrower than the set it shrinks too. Once the player has panned or zoomed
-// away from that view, the set stands where it is, as everything else in the room does.
-class FirstViewPlacement : public Component {
-    struct View {
-        Vec2 center;
-        float halfHeight = 0.0f;
-        bool operator==(const View&) const = default;
-    };
-
-    static View ViewOf(const engine::Camera& camera) { return {camera.Position(), camera.OrthographicSize}; }
-
-    void OnStart() override {
-        _camera = engine::Camera::Main();
-        if (_camera) _firstView = ViewOf(*_camera);
-    }
+// Keeps the set and its close button whole in the view the camera shows after every change of the screen's shape,
+// wherever the player has panned or zoomed: the set stands where it does on its own as far as that view lets it, is
+// moved only as far as it must be to lie inside it, and shrinks where the view is smaller than the set. So a set that
+// lies whole in the view stays where it is, and the same view always shows it in the same place.
+class KeepInView : public Component {
+    void OnStart() override { _camera = engine::Camera::Main(); }
 
     void OnLateFrame() override {
         const Vec2 screen = engine::Screen::Size();
-        const float aspect = screen.x / screen.y;
-        if (!_camera || aspect == std::exchange(_placedAt, aspect) || ViewOf(*_camera) != _firstView) return;
+        if (!_camera || screen == std::exchange(_placedAt, screen)) return;
 
         constexpr float kLeftReach = 0.5f * kSetSize.x;
         constexpr float kRightReach = kCloseButtonCenter.x + 0.5f * theme::kSmallButtonSize.x * kCloseButtonScale;
-        const float room = _firstView.halfHeight * aspect - kViewMargin;
-        const float scale = std::min(kScale, 2.0f * room / (kLeftReach + kRightReach));
-        Place(Object(), _firstView.center.x + std::min(kX, room - scale * kRightReach), scale);
+        const engine::Rect view = FreeView();
+        const Vec2 room = view.Size();
+        const float scale = std::min({kScale, room.x / (kLeftReach + kRightReach), room.y / kSetSize.y});
+        // Where the set fills the view, rounding may leave the upper limit a hair below the lower one.
+        const auto within = [](float value, float low, float high) { return std::max(low, std::min(value, high)); };
+        const float x = within(kX, view.Min.x + scale * kLeftReach, view.Max.x - scale * kRightReach);
+        const float bottom = within(kFloor, view.Min.y, view.Max.y - scale * kSetSize.y);
+        Place(Object(), {x, bottom}, scale);
+    }
+
+    // What the camera shows of the room, a margin inside the screen's edges and a gap below the panels along its top.
+    // The floor and the walls are drawn over the set, so it keeps clear of them where the view shows them.
+    engine::Rect FreeView() const {
+        engine::Rect view = _camera->WorldBounds().Grown(-kViewMargin);
+        if (const Ref<UIView> ui = engine::Find<UIView>(Inactive::Include)) {
+            const ui::Canvas& canvas = *ui->Get<ui::Canvas>();
+            const float depth = (screen::TopPanelsDepth(canvas.ScreenSizeInUnits()) + theme::kGap) * canvas.Scale();
+            view.Max.y = std::min(view.Max.y, _camera->ScreenToWorld({0.0f, engine::Screen::Size().y - depth}).y);
+        }
+        const engine::Rect inRoom{glm::max(view.Min, kRoom.Min), glm::min(view.Max, kRoom.Max)};
+        // A view that the camera's limits would not let it have may show no room at all.
+        return inRoom.Min.x < inRoom.Max.x && inRoom.Min.y < inRoom.Max.y ? inRoom : view;
     }
 
     // Nothing to keep to without one.
     Ref<engine::Camera> _camera;
-    View _firstView;
-    float _placedAt = 0.0f;
+    Vec2 _placedAt;
 };
 
 const Captions& CaptionsOfDevice() {
@@ -151,8 +160,8 @@ void AddCloseButton(SceneObject& tv, TutorialSlideshow& show) {
 }
 
 void BuildTelevision(SceneObject& tv) {
-    Place(tv, kX, kScale);
-    tv.Add<FirstViewPlacement>();
+    Place(tv, {kX, kFloor}, kScale);
+    tv.Add<KeepInView>();
     AddPart<engine::SpriteRenderer>(tv, "Set", {}).Sprite = engine::LoadIcon("tutorial/television");
 
     auto& show = tv.Add<TutorialSlideshow>();

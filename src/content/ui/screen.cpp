@@ -139,6 +139,12 @@ kit::Spot screen::RecorderHome(Vec2 screenSize, bool keepsToTheTop) {
     return topRow;
 }
 
+float screen::TopPanelsDepth(Vec2 screenSize) {
+    const kit::Spot recorder = RecorderHome(screenSize, true);
+    const float toolButtonBottom = -kToolButton.Position.y + BannerHeight() + kToolButton.Size.y;
+    return std::max(recorder.Size.y - recorder.Position.y, toolButtonBottom);
+}
+
 void SoundOnClick(ui::Button& button, std::string_view sound) {
     button.Clicked.Add([profile = FindSound(sound)] {
         if (const auto sounds = Game::Audio::SoundManager::Instance()) sounds->Play2D(profile);

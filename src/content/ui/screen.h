@@ -10,7 +10,7 @@
 //     |           |                                      tools |
 //     +-----------+                                          : |
 //     |                                          quick buttons |
-//     | pedals, joystick                           fire, leave |
+//     | pedals, joystick       frame rate          fire, leave |
 //     +--------------------------------------------------------+
 namespace content {
 
@@ -37,6 +37,8 @@ inline constexpr kit::Spot kToolList{ui::kTopRight, {-kMargin, -280.0f}};
 inline constexpr kit::Spot kQuickButtons{ui::kBottomRight, {-2.0f * kMargin, 160.0f}};
 inline constexpr kit::Spot kVehicleSteering{ui::kBottomLeft, {2.0f * kMargin, 2.0f * kMargin}, {272.0f, 240.0f}};
 inline constexpr kit::Spot kVehicleButtons{ui::kBottomRight, {-2.0f * kMargin, 2.0f * kMargin}, {216.0f, 112.0f}};
+// The frame rate's label, at the middle of the bottom, between the vehicle's steering and its buttons.
+inline constexpr Vec2 kFrameRateLabel = ui::kBottom;
 // How high above the screen's bottom the controls there reach.
 inline constexpr float kBottomControlsTop = kVehicleSteering.Position.y + kVehicleSteering.Size.y;
 static_assert(kQuickButtons.Position.y + theme::kLargeButtonSize.y <= kBottomControlsTop);
@@ -47,6 +49,9 @@ Vec2 EventCarouselPosition(float screenWidth);
 // recording can be. A screen tall enough for it gives the panel a row of its own below the top's panels, unless the
 // room must be seen whole below them, as it must while the tutorial's television stands there.
 kit::Spot RecorderHome(Vec2 screenSize, bool keepsToTheTop = false);
+// How far down from the top of a screen of that size the panels and buttons along the top reach while the recorder
+// keeps to the top: the room is seen whole below that.
+float TopPanelsDepth(Vec2 screenSize);
 
 }  // namespace screen
 

@@ -126,18 +126,28 @@ void CanvasSystem::VisitPlaced(const std::function<void(const Placement&)>& visi
     }
 }
 
-void CanvasSystem::ShowLabel(Vec2 position, float height, std::string_view text) {
+void CanvasSystem::ShowLabel(Vec2 position, Vec2 size, std::string_view text) {
     if (_labelCount == _labels.size()) _labels.emplace_back();
     ScreenLabel& label = _labels[_labelCount++];
     label.Position = position;
-    label.Height = height;
+    label.Size = size;
     label.Text = text;
+}
+
+std::vector<Rect> CanvasSystem::LabelRects() const {
+    std::vector<Rect> rects;
+    for (std::size_t i = 0; i < _labelCount; ++i) {
+        const auto& [position, size, text, picture] = _labels[i];
+        const Vec2 corner{position.x, Screen::Size().y - position.y - size.y};
+        rects.push_back({corner, corner + size});
+    }
+    return rects;
 }
 
 void CanvasSystem::DrawLabels(OverlayPainter& painter) {
     for (std::size_t i = 0; i < _labelCount; ++i) {
-        auto& [position, height, text, picture] = _labels[i];
-        picture.Update(text, {.Size = RoundToInt(height * kScreenLabelFontShare)});
+        auto& [position, size, text, picture] = _labels[i];
+        picture.Update(text, {.Size = RoundToInt(size.y * kScreenLabelFontShare)});
         const Vec2 corner{position.x, Screen::Size().y - position.y - picture.Size().y};
         picture.Paint(painter, {.Origin = corner}, kWhite, kBlack);
     }

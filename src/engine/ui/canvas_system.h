@@ -27,7 +27,9 @@ public:
 
     void Add(Canvas& canvas);
     void Remove(Canvas& canvas);
-    void ShowLabel(Vec2 position, float height, std::string_view text);
+    void ShowLabel(Vec2 position, Vec2 size, std::string_view text);
+    // The rectangles of the labels shown in the last frame, in pixels from the bottom left as a box's.
+    std::vector<Rect> LabelRects() const;
     void UpdateLayout();
     Ref<SceneObject> HitTest(Vec2 screenPoint);
     // From back to front, as laid out in the last frame. Also those faded to nothing, which still stop fingers; not
@@ -42,7 +44,7 @@ public:
 private:
     struct ScreenLabel {
         Vec2 Position{};
-        float Height = 0.0f;
+        Vec2 Size{};
         std::string Text;
         TextPicture Picture;
     };

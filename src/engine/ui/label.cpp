@@ -31,8 +31,8 @@ void Label::Paint(const PaintContext& context) const {
                    context.Faded(Underlay.WithAlpha(Underlay.a * Color.a)));
 }
 
-void ShowScreenLabel(Vec2 position, float height, std::string_view text) {
-    State<CanvasSystem>().ShowLabel(position, height, text);
+void ShowScreenLabel(Vec2 position, Vec2 size, std::string_view text) {
+    State<CanvasSystem>().ShowLabel(position, size, text);
 }
 
 }  // namespace engine::ui

@@ -35,7 +35,8 @@ private:
     mutable TextPicture _picture;
 };
 
-// Shows a line for this frame, over everything. The position is its top left, in pixels from the screen's top left.
-void ShowScreenLabel(Vec2 position, float height, std::string_view text);
+// Shows a line for this frame, over everything, in a rectangle of that size in pixels, as high as the text, whose top
+// left is at the position, in pixels from the screen's top left.
+void ShowScreenLabel(Vec2 position, Vec2 size, std::string_view text);
 
 }  // namespace engine::ui

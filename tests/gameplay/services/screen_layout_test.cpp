@@ -1,5 +1,6 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas_system.h"
 #include "engine/ui/ui.h"
 #include "game/interaction/recorder/panel/recorder_timeline.h"
 #include "game/interaction/tools/grabbed.h"
@@ -13,10 +14,16 @@ constexpr float kCornerInset = 3.0f;
 // Where an item's middle is when it rests on the floor.
 constexpr float kOnFloor = -3.5f;
 
+// Of the shapes that the game is made for.
+constexpr float kNarrowestScreen = 700.0f;
+
 constexpr std::pair<int, int> kShapes[] = {{1600, 900}, {1024, 576}, {1024, 768}, {900, 900}, {700, 900}, {400, 900}};
 
 class ScreenLayoutTest : public ServicesTest {
 public:
+    // As a player sees it with the frame rate shown.
+    ScreenLayoutTest() { options.Game.ShowFps = true; }
+
     // For the table of windows below, which opens them.
     using ServicesTest::IsShown;
     using ServicesTest::Play;
@@ -93,6 +100,17 @@ public:
         return screen.Contains(rect.Min) && screen.Contains(rect.Max);
     }
 
+    // The frame rate's label, drawn over everything, hides none of the controls. It keeps its size in pixels, so a
+    // screen narrower than the game is made for, whose controls take the whole bottom, has no room for it.
+    static void ExpectTheLabelClearOf(const std::vector<Ref<SceneObject>>& controls) {
+        const std::vector<engine::Rect> labels = engine::State<ui::CanvasSystem>().LabelRects();
+        ASSERT_EQ(labels.size(), 1u) << "the frame rate's label";
+        if (engine::Screen::Size().x < kNarrowestScreen) return;
+        for (const Ref<SceneObject>& control : controls) {
+            EXPECT_FALSE(labels[0].Overlaps(control->Get<ui::Box>()->ScreenRect())) << control->Name;
+        }
+    }
+
     // Two taps with the Move tool, as a player opens an item's panel.
     void DoubleTap(Vec2 point) {
         Play().PickTool(ToolModeType::Move);
@@ -120,6 +138,7 @@ TEST_F(ScreenLayoutTest, EveryControlIsWholeOnScreenAndClearOfTheBannerAtEverySh
         Quit();
         StartWithBanner(width, height);
         const engine::Rect banner = engine::FindObject("Banner Ad")->Get<ui::Box>()->ScreenRect();
+        ExpectTheLabelClearOf(Controls());
         for (const Ref<SceneObject>& control : Controls()) {
             const engine::Rect rect = control->Get<ui::Box>()->ScreenRect();
             EXPECT_TRUE(IsOnScreen(rect)) << control->Name;
@@ -180,25 +199,75 @@ TEST_F(ScreenLayoutTest, TheRecorderWithAFullRecordingOrItsMiniPanelIsWholeAndCo
     }
 }
 
-TEST_F(ScreenLayoutTest, TheTutorialsTelevisionStandsWhereItIsOnceThePlayerHasMovedTheView) {
+// Wherever the player has moved the view, within the camera's limits, the next change of the window's shape puts the
+// set whole in the view below the panels along the top, with its close button in reach; one that lies whole there
+// already stands where it is.
+TEST_F(ScreenLayoutTest, TheTutorialsTelevisionLiesWholeInTheViewThePlayerHasAfterEveryResize) {
     options.Tutorial = true;
     const struct {
         std::string_view name;
-        Vec2 center;
-        float size;
-    } views[] = {{"centred on it", {3.4f, 0.0f}, 5.0f}, {"zoomed in to read it", {3.4f, -1.5f}, 3.0f}};
-    for (const auto& [name, center, size] : views) {
+        std::function<void(ScreenLayoutTest&)> move;
+        bool standsStill = false;
+    } views[] = {
+        {"dragged by half a unit",
+         [](ScreenLayoutTest& test) {
+             test.Play().Down(0, {-1.0f, 1.0f});
+             test.Play().Move(0, {-1.5f, 1.0f}, 0.3f);
+             test.Play().Up(0);
+         }},
+        {"dragged far left and down",
+         [](ScreenLayoutTest& test) {
+             test.Play().Down(0, {-3.0f, 0.0f});
+             test.Play().Move(0, {3.0f, 3.0f}, 0.5f);
+             test.Play().Up(0);
+         }},
+        {"dragged up, away from the floor",
+         [](ScreenLayoutTest& test) {
+             test.Play().Down(0, {0.0f, 2.0f});
+             test.Play().Move(0, {0.0f, -4.0f}, 0.5f);
+             test.Play().Up(0);
+         }},
+        {"pinched in to the closest zoom",
+         [](ScreenLayoutTest& test) {
+             test.Play().Down(0, {2.0f, -1.0f});
+             test.Play().Down(1, {4.0f, -1.0f});
+             test.Play().Move(0, {0.0f, -1.0f}, 0.3f);
+             test.Play().Move(1, {6.0f, -1.0f}, 0.3f);
+             test.Play().Up(0);
+             test.Play().Up(1);
+         }},
+        {"centred on it",
+         [](ScreenLayoutTest& test) {
+             test.Play().PlaceCamera({3.4f, 0.0f}, 5.0f);
+         },
+         true},
+    };
+    constexpr std::pair<int, int> kResizes[] = {{700, 900}, {900, 900}, {1000, 900}, {3840, 1080}, {1600, 900}};
+    for (const auto& [name, move, standsStill] : views) {
         SCOPED_TRACE(name);
         Quit();
         StartWithBanner(1600, 900);
-        Play().PlaceCamera(center, size);
-        Play().Frames(2);
+        move(*this);
+        // Until the view has glided to a stop.
+        Play().Wait(2.0f);
         const SceneObject& tv = *engine::FindObject("tv(Clone)");
-        const float standing = tv.Position().x;
+        const Vec2 standing = tv.Position();
         const float scale = tv.LocalScale().x;
-        Resize(700, 900);
-        EXPECT_EQ(tv.Position().x, standing);
-        EXPECT_EQ(tv.LocalScale().x, scale);
+        for (const auto& [width, height] : kResizes) {
+            SCOPED_TRACE(fmt::format("resized to {}x{}", width, height));
+            Resize(width, height);
+            const engine::Rect set = ScreenRect(*tv.FindDescendant("Set"));
+            EXPECT_TRUE(IsOnScreen(set));
+            const RecorderTimeline& recorder = *engine::Find<RecorderTimeline>();
+            EXPECT_FALSE(recorder._mainPanel->Get<ui::Box>()->ScreenRect().Overlaps(set));
+            const SceneObject& close = *tv.FindDescendant("Close Tutorial Button");
+            EXPECT_TRUE(IsOnScreen(ScreenRect(close)));
+            EXPECT_TRUE(IsWhole(close));
+            if (standsStill) {
+                EXPECT_EQ(tv.Position(), standing);
+                EXPECT_EQ(tv.LocalScale().x, scale);
+            }
+        }
     }
 }
 
@@ -303,6 +372,7 @@ protected:
         EXPECT_FALSE(IsFadedOut(*shown)) << shown->Name;
         const std::vector<Ref<SceneObject>> controls = Controls(window);
         EXPECT_EQ(controls.empty(), later.isNotice) << "the controls that show";
+        ExpectTheLabelClearOf(Controls());
         // It takes the fingers that land on it, as a banner does on a phone.
         const Ref<SceneObject> banner = later.coversTheBanner ? nullptr : engine::FindObject("Banner Ad");
         for (const Ref<SceneObject>& control : controls) {

@@ -1,5 +1,6 @@
 #include "game/shell/widgets/fps_controller.h"
 
+#include "engine/render/screen.h"
 #include "engine/ui/label.h"
 
 namespace {
@@ -7,8 +8,8 @@ namespace {
 constexpr float kSampleSeconds = 0.5f;
 constexpr float kLowFps = 40.0f;
 constexpr float kWatchedSamples = 7.0f;
-constexpr Vec2 kLabelPosition{10.0f, 10.0f};
-constexpr float kLabelHeight = 20.0f;
+constexpr float kLabelInset = 10.0f;
+constexpr Vec2 kLabelSize{200.0f, 20.0f};
 
 }  // namespace
 
@@ -17,7 +18,10 @@ void FPSController::OnCreateInstance() { engine::KeepAcrossScenes(Object()); }
 void FPSController::OnStart() { StartRoutine(SampleRoutine()); }
 
 void FPSController::OnLateFrame() {
-    ui::ShowScreenLabel(kLabelPosition, kLabelHeight, fmt::format("FPS: {:.0f}", _fps));
+    // From the screen's top left, as the label takes it.
+    const Vec2 fromTop{Anchor.x, 1.0f - Anchor.y};
+    const Vec2 position = fromTop * (engine::Screen::Size() - kLabelSize) + kLabelInset * (1.0f - 2.0f * fromTop);
+    ui::ShowScreenLabel(position, kLabelSize, fmt::format("FPS: {:.0f}", _fps));
 }
 
 Routine FPSController::SampleRoutine() {

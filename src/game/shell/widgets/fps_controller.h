@@ -6,6 +6,9 @@
 class FPSController : public SceneSingleton<FPSController> {
 public:
     Event<> LowFPS;
+    // The point of the screen that the label keeps to, from (0, 0) at its bottom left to (1, 1), as a box's anchor: the
+    // same point of the label lies there, a few pixels in from the screen's edges.
+    Vec2 Anchor{0.0f, 1.0f};
 
     float FPS() const { return _fps; }
 
