@@ -246,7 +246,7 @@ TEST_F(RecorderPanelTest, TheRulerNumbersOnlyTheSecondsThatTheTrackShowsWhole) {
     Record(4.0f);
     expectWholeNumbers();
 
-    // A recording of 7.3 s on a panel made smaller for it cuts the number 8.
+    // A recording of 7.3 s on a track drawn narrower for it cuts the number 8.
     StartAt(1600, 900);
     Record(7.3f);
     engine::Screen::SetSize(1024, 768);
