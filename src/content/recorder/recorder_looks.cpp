@@ -44,6 +44,10 @@ void Dress(const ui::Button& button, const ButtonLook& look) {
     button.Face->GetInChildren<ui::Label>()->SetText(look.caption);
 }
 
+// How far short of a track's end, in the track's units, a recording may stop and still fill it, since its end and the
+// width of a track worked out from it are rounded.
+constexpr float kRounding = 0.01f;
+
 // Every 1, 2, 5, 10, 20, ... seconds: the fewest that leave a number's width, in the track's units, from one number to
 // the next.
 int NumberingStep(float numberWidth) {
@@ -72,7 +76,7 @@ RecorderLooks::Phase RecorderLooks::CurrentPhase() const {
     const bool isRunning = Timeline->State() == TimelineState::Play;
     if (AnimationRecorderController::Instance()->IsOverwriteActive()) return Phase::Reworking;
     if (Timeline->IsBeforeEnd()) return isRunning ? Phase::Replaying : Phase::ReplayPaused;
-    if (Timeline->EndTime() >= Timeline->_timelineSlider->MaxTime())
+    if (Timeline->EndTime() + kRounding / TimelineSlider::kUnitsPerSecond >= Timeline->_timelineSlider->MaxTime())
         return isRunning ? Phase::FullRunning : Phase::Full;
     if (isRunning) return Phase::Recording;
     return Timeline->EndTime() > 0.0f ? Phase::Stopped : Phase::Empty;
@@ -111,7 +115,6 @@ void RecorderLooks::FitToScreen() {
 
 void RecorderLooks::FitTrack() {
     // A recording that fills the window's track fits it, however its end was rounded.
-    constexpr float kRounding = 0.01f;
     TimelineSlider& playhead = *Timeline->_timelineSlider;
     ui::Box& track = *playhead._panel;
     const float window = track.ParentBox()->Width();

@@ -199,6 +199,20 @@ TEST_F(RecorderPanelTest, ARecordingFromAWiderScreenKeepsThePanelsSizeAndStaysWh
     }
 }
 
+TEST_F(RecorderPanelTest, APausedRecordingThatANarrowingLeavesNoRoomToGrowIsShownFull) {
+    const auto status = [] { return engine::FindObject("Recorder Status")->Get<ui::Label>()->Text(); };
+    // Ends that the narrowed track's width, worked out from them, does not hold exactly.
+    for (const float seconds : {8.5f, 9.37f, 11.13f, 13.33f}) {
+        SCOPED_TRACE(fmt::format("{} s", seconds));
+        StartAt(3840, 1080);
+        Record(seconds);
+        EXPECT_FALSE(status().starts_with("Full"));
+        Play().Resize(1000, 900);
+        Play().Frames();
+        EXPECT_TRUE(status().starts_with("Full")) << status();
+    }
+}
+
 TEST_F(RecorderPanelTest, KeepsClearOfTheTutorialsTelevisionUntilItIsClosed) {
     options.Tutorial = true;
     for (const auto& [width, height] : {std::pair{900, 900}, {700, 900}}) {
@@ -232,7 +246,7 @@ TEST_F(RecorderPanelTest, TheRulerNumbersOnlyTheSecondsThatTheTrackShowsWhole) {
     Record(4.0f);
     expectWholeNumbers();
 
-    // A recording of 7.3 s on a panel made smaller for it cuts the number 8.
+    // A recording of 7.3 s on a track drawn narrower for it cuts the number 8.
     StartAt(1600, 900);
     Record(7.3f);
     engine::Screen::SetSize(1024, 768);
