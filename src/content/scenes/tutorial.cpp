@@ -67,6 +67,8 @@ constexpr float kScale = 1.4f;
 constexpr float kFloor = kRoom.Min.y;
 constexpr float kX = 3.4f;
 constexpr Vec2 kSetSize{4.0f, 3.6f};
+// Of the set's height, the cabinet below the antennas, which stand up from the middle of its top.
+constexpr float kCabinetHeight = 3.18f;
 constexpr Vec2 kScreenCenter{0.0f, 0.18f};
 constexpr Vec2 kScreenSize{3.6f, 2.0f};
 constexpr Vec2 kCaptionCenter{0.0f, -1.04f};
@@ -86,36 +88,73 @@ void Place(SceneObject& tv, Vec2 foot, float scale) {
 // moved only as far as it must be to lie inside it, and shrinks where the view is smaller than the set. So a set that
 // lies whole in the view stays where it is, and the same view always shows it in the same place.
 class KeepInView : public Component {
+    struct Placing {
+        Vec2 foot;
+        float scale = 0.0f;
+    };
+
     void OnStart() override { _camera = engine::Camera::Main(); }
 
     void OnLateFrame() override {
         const Vec2 screen = engine::Screen::Size();
         if (!_camera || screen == std::exchange(_placedAt, screen)) return;
 
+        // The inventory hangs from the top left corner, deeper than the panels along the top: the set keeps right of
+        // it or its cabinet below it, wherever it is bigger, and else nearer to where it stands on its own.
+        const engine::Rect view = FreeView();
+        const Vec2 corner = InventoryCorner();
+        const Placing right = Fit({{std::max(view.Min.x, corner.x), view.Min.y}, view.Max});
+        const Placing below = Fit(view, std::min(view.Max.y, corner.y));
+        const auto away = [](const Placing& placing) { return glm::distance(placing.foot, Vec2(kX, kFloor)); };
+        Placing placing = right.scale != below.scale ? (right.scale > below.scale ? right : below)
+                                                     : (away(right) <= away(below) ? right : below);
+        // A view too small for the set beside the inventory.
+        if (placing.scale <= 0.0f) placing = Fit(view);
+        Place(Object(), placing.foot, placing.scale);
+    }
+
+    // As big as that part of the view lets it be, with the cabinet's top no higher than the ceiling, and as near to
+    // where it stands on its own.
+    static Placing Fit(const engine::Rect& view, float cabinetCeiling = INFINITY) {
         constexpr float kLeftReach = 0.5f * kSetSize.x;
         constexpr float kRightReach = kCloseButtonCenter.x + 0.5f * theme::kSmallButtonSize.x * kCloseButtonScale;
-        const engine::Rect view = FreeView();
         const Vec2 room = view.Size();
-        const float scale = std::min({kScale, room.x / (kLeftReach + kRightReach), room.y / kSetSize.y});
+        const float scale = std::min({kScale, room.x / (kLeftReach + kRightReach), room.y / kSetSize.y,
+                                      (cabinetCeiling - view.Min.y) / kCabinetHeight});
         // Where the set fills the view, rounding may leave the upper limit a hair below the lower one.
         const auto within = [](float value, float low, float high) { return std::max(low, std::min(value, high)); };
         const float x = within(kX, view.Min.x + scale * kLeftReach, view.Max.x - scale * kRightReach);
-        const float bottom = within(kFloor, view.Min.y, view.Max.y - scale * kSetSize.y);
-        Place(Object(), {x, bottom}, scale);
+        const float top = std::min(view.Max.y - scale * kSetSize.y, cabinetCeiling - scale * kCabinetHeight);
+        return {{x, within(kFloor, view.Min.y, top)}, scale};
     }
 
     // What the camera shows of the room, a margin inside the screen's edges and a gap below the panels along its top.
     // The floor and the walls are drawn over the set, so it keeps clear of them where the view shows them.
     engine::Rect FreeView() const {
         engine::Rect view = _camera->WorldBounds().Grown(-kViewMargin);
-        if (const Ref<UIView> ui = engine::Find<UIView>(Inactive::Include)) {
-            const ui::Canvas& canvas = *ui->Get<ui::Canvas>();
-            const float depth = (screen::TopPanelsDepth(canvas.ScreenSizeInUnits()) + theme::kGap) * canvas.Scale();
+        if (const Ref<ui::Canvas> canvas = MainCanvas()) {
+            const float depth = (screen::TopPanelsDepth(canvas->ScreenSizeInUnits()) + theme::kGap) * canvas->Scale();
             view.Max.y = std::min(view.Max.y, _camera->ScreenToWorld({0.0f, engine::Screen::Size().y - depth}).y);
         }
         const engine::Rect inRoom{glm::max(view.Min, kRoom.Min), glm::min(view.Max, kRoom.Max)};
         // A view that the camera's limits would not let it have may show no room at all.
         return inRoom.Min.x < inRoom.Max.x && inRoom.Min.y < inRoom.Max.y ? inRoom : view;
+    }
+
+    // In the room, a gap beyond the inventory's bottom right corner. It is kept to also while the inventory is folded
+    // away, since the set does not move when it unfolds.
+    Vec2 InventoryCorner() const {
+        const Ref<ui::Canvas> canvas = MainCanvas();
+        if (!canvas) return _camera->WorldBounds().Min;
+        const Vec2 reach =
+            screen::kInventory.Size + Vec2(screen::kInventory.Position.x, -screen::kInventory.Position.y);
+        const Vec2 pixels = (reach + theme::kGap) * canvas->Scale();
+        return _camera->ScreenToWorld({pixels.x, engine::Screen::Size().y - pixels.y});
+    }
+
+    static Ref<ui::Canvas> MainCanvas() {
+        const Ref<UIView> ui = engine::Find<UIView>(Inactive::Include);
+        return ui ? ui->Get<ui::Canvas>() : nullptr;
     }
 
     // Nothing to keep to without one.

@@ -200,7 +200,7 @@ TEST_F(ScreenLayoutTest, TheRecorderWithAFullRecordingOrItsMiniPanelIsWholeAndCo
 }
 
 // Wherever the player has moved the view, within the camera's limits, the next change of the window's shape puts the
-// set whole in the view below the panels along the top, with its close button in reach; one that lies whole there
+// set whole in the view clear of the panels along the top, with its close button in reach; one that lies whole there
 // already stands where it is.
 TEST_F(ScreenLayoutTest, TheTutorialsTelevisionLiesWholeInTheViewThePlayerHasAfterEveryResize) {
     options.Tutorial = true;
@@ -221,6 +221,12 @@ TEST_F(ScreenLayoutTest, TheTutorialsTelevisionLiesWholeInTheViewThePlayerHasAft
              test.Play().Move(0, {3.0f, 3.0f}, 0.5f);
              test.Play().Up(0);
          }},
+        {"dragged right, past it",
+         [](ScreenLayoutTest& test) {
+             test.Play().Down(0, {3.0f, 0.0f});
+             test.Play().Move(0, {-6.0f, 0.0f}, 0.5f);
+             test.Play().Up(0);
+         }},
         {"dragged up, away from the floor",
          [](ScreenLayoutTest& test) {
              test.Play().Down(0, {0.0f, 2.0f});
@@ -236,9 +242,9 @@ TEST_F(ScreenLayoutTest, TheTutorialsTelevisionLiesWholeInTheViewThePlayerHasAft
              test.Play().Up(0);
              test.Play().Up(1);
          }},
-        {"centred on it",
+        {"zoomed out over it",
          [](ScreenLayoutTest& test) {
-             test.Play().PlaceCamera({3.4f, 0.0f}, 5.0f);
+             test.Play().PlaceCamera({2.0f, 3.0f}, 10.0f);
          },
          true},
     };
@@ -260,6 +266,9 @@ TEST_F(ScreenLayoutTest, TheTutorialsTelevisionLiesWholeInTheViewThePlayerHasAft
             EXPECT_TRUE(IsOnScreen(set));
             const RecorderTimeline& recorder = *engine::Find<RecorderTimeline>();
             EXPECT_FALSE(recorder._mainPanel->Get<ui::Box>()->ScreenRect().Overlaps(set));
+            // The antennas stand up from the middle of the cabinet's top, in the top 42 of the picture's 360 pixels.
+            const engine::Rect cabinet{set.Min, {set.Max.x, set.Max.y - set.Size().y * 42.0f / 360.0f}};
+            EXPECT_FALSE(engine::FindObject("Inventory")->Get<ui::Box>()->ScreenRect().Overlaps(cabinet));
             const SceneObject& close = *tv.FindDescendant("Close Tutorial Button");
             EXPECT_TRUE(IsOnScreen(ScreenRect(close)));
             EXPECT_TRUE(IsWhole(close));
