@@ -39,8 +39,10 @@ void Component::StopAllRoutines() {
 }
 
 std::unordered_map<const Component*, Component::UnfinishedList>& Component::AllUnfinished() {
-    static std::unordered_map<const Component*, UnfinishedList> all;
-    return all;
+    struct Table {
+        std::unordered_map<const Component*, UnfinishedList> lists;
+    };
+    return State<Table>().lists;
 }
 
 Component::UnfinishedList* Component::FindUnfinished() const {
