@@ -10,6 +10,8 @@
 
 namespace engine {
 
+Component::~Component() { ForgetUnfinished(); }
+
 void Component::SetEnabled(bool enabled) {
     if (_isEnabled == enabled) return;
     _isEnabled = enabled;
@@ -25,23 +27,54 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 }
 
 void Component::StartRoutineToItsEnd(std::function<Routine()> make) {
-    Unfinished& unfinished = *_unfinished.emplace_back(std::make_unique<Unfinished>(std::move(make), _routineEpoch));
+    _hasUnfinished = true;
+    Unfinished& unfinished =
+        *AllUnfinished()[this].emplace_back(std::make_unique<Unfinished>(std::move(make), _routineEpoch));
     StartRoutine(RunToItsEnd(&unfinished));
+}
+
+void Component::StopAllRoutines() {
+    ForgetUnfinished();
+    StopRoutinesUntilBack();
+}
+
+std::unordered_map<const Component*, Component::UnfinishedList>& Component::AllUnfinished() {
+    struct Table {
+        std::unordered_map<const Component*, UnfinishedList> lists;
+    };
+    return State<Table>().lists;
+}
+
+Component::UnfinishedList* Component::FindUnfinished() const {
+    return _hasUnfinished ? &AllUnfinished().at(this) : nullptr;
+}
+
+void Component::Forget(const Unfinished* unfinished) {
+    UnfinishedList* list = FindUnfinished();
+    if (!list) return;
+    std::erase_if(*list, [unfinished](const auto& each) { return each.get() == unfinished; });
+    if (list->empty()) ForgetUnfinished();
+}
+
+void Component::ForgetUnfinished() {
+    if (std::exchange(_hasUnfinished, false)) AllUnfinished().erase(this);
 }
 
 Routine Component::RunToItsEnd(Unfinished* unfinished) {
     Routine routine = unfinished->make();
     co_await routine;
-    std::erase_if(_unfinished, [unfinished](const auto& each) { return each.get() == unfinished; });
+    Forget(unfinished);
 }
 
 // A routine's first step may take itself off the list, by ending, or empty it, by stopping them all: so it is searched
 // anew for each.
 void Component::RestartUnfinished() {
     while (_object->IsActive()) {
+        UnfinishedList* list = FindUnfinished();
+        if (!list) return;
         const auto stopped =
-            std::ranges::find_if(_unfinished, [this](const auto& each) { return each->epoch != _routineEpoch; });
-        if (stopped == _unfinished.end()) return;
+            std::ranges::find_if(*list, [this](const auto& each) { return each->epoch != _routineEpoch; });
+        if (stopped == list->end()) return;
         Unfinished& unfinished = **stopped;
         unfinished.epoch = _routineEpoch;
         StartRoutine(RunToItsEnd(&unfinished));
@@ -71,7 +104,7 @@ void Component::SyncLifecycle() {
         if (shouldRun) Wake();
         Guard(typeid(*this), [&] { shouldRun ? OnEnable() : OnDisable(); });
     }
-    if (!_unfinished.empty() && !_isDying && _object->IsActive()) RestartUnfinished();
+    if (_hasUnfinished && !_isDying && _object->IsActive()) RestartUnfinished();
 }
 
 void Component::Shutdown() {

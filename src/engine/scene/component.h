@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -20,6 +21,8 @@ struct Contact;
 // the work begins in OnCreate. The engine guards every hook: an error ends only that call.
 class Component : public Tracked {
 public:
+    ~Component() override;
+
     SceneObject& Object() const { return *_object; }
 
     // The component's own switch.
@@ -39,10 +42,7 @@ public:
     // beginning once the object is on, until it has once run to its end.
     void StartRoutineToItsEnd(std::function<Routine()> make);
     // For good: those started to their end do not begin again either.
-    void StopAllRoutines() {
-        _unfinished.clear();
-        StopRoutinesUntilBack();
-    }
+    void StopAllRoutines();
 
     // Puts a resting component back into the steps that it rested from, in its place among the others: where the step
     // is running and has not come to it yet, it runs in this round. Harmless on a component that is not resting.
@@ -131,6 +131,13 @@ private:
         // The epoch it was last started in: once that has moved on, it has been stopped.
         unsigned epoch = 0;
     };
+    // Few components ever have one, so the lists are kept aside, and a component only knows whether it has one: an
+    // idle frame walks thousands of components, and each byte more on every one of them costs it.
+    using UnfinishedList = std::vector<std::unique_ptr<Unfinished>>;
+    static std::unordered_map<const Component*, UnfinishedList>& AllUnfinished();
+    UnfinishedList* FindUnfinished() const;
+    void Forget(const Unfinished* unfinished);
+    void ForgetUnfinished();
     Routine RunToItsEnd(Unfinished* unfinished);
     void RestartUnfinished();
     // As its object is switched off.
@@ -140,7 +147,6 @@ private:
 
     SceneObject* _object = nullptr;
     unsigned _routineEpoch = 0;
-    std::vector<std::unique_ptr<Unfinished>> _unfinished;
     // Counted up as components start: each step runs its members in this order.
     unsigned _stepOrder = 0;
     bool _hasStep[kStepCount] = {true, true, true};
@@ -154,6 +160,8 @@ private:
     bool _isWatchingChildren = false;
     bool _isMarked = false;
     bool _isDying = false;
+    // Has a list among AllUnfinished().
+    bool _hasUnfinished = false;
 };
 
 }  // namespace engine

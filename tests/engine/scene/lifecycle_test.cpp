@@ -359,6 +359,29 @@ TEST_F(Lifecycle, ARoutineToItsEndThatItsComponentStopsOnPurposeNeverBeginsAgain
     EXPECT_EQ(*ends, 0);
 }
 
+// What the routine was built from is let go of once it has ended, was stopped for good, or its component is gone.
+TEST_F(Lifecycle, ARoutineToItsEndLetsGoOfItsMakingOnceDoneWith) {
+    const std::function<void(Component&)> endings[] = {
+        [this](Component& host) {
+            host.Object().SetActive(true);
+            RunFrames(3);
+        },
+        [](Component& host) { host.StopAllRoutines(); },
+        [](Component& host) { DestroyComponentNow(host); },
+        [](Component& host) { DestroyNow(host.Object()); },
+    };
+    for (std::size_t i = 0; i < std::size(endings); ++i) {
+        auto& host = CreateObject("host").Add<Component>();
+        const auto runs = std::make_shared<int>();
+        const auto ends = std::make_shared<int>();
+        host.StartRoutineToItsEnd([=] { return Settle(runs, ends); });
+        host.Object().SetActive(false);
+        endings[i](host);
+        RunFrames(1);
+        EXPECT_EQ(runs.use_count(), 1) << "ending " << i;
+    }
+}
+
 // Ends its own run halfway: the rest of that step still runs, and nothing after the next wait.
 struct Quitter : Tracked {
     Routine Run(std::function<void()> end, std::shared_ptr<int> steps) {
