@@ -125,17 +125,25 @@ void RecorderLooks::FitTrack() {
     if (std::exchange(_trackWindow, window) == window && std::abs(track.Width() - width) <= kRounding) return;
     // In the track's own units, so that a second stays as long and the playhead's bounds stay where they are.
     track.SetSize(ui::kHorizontal, width);
-    const float narrowing = window / width;
+    // Only the recorded span is drawn narrower: the margins before time 0 and after the end keep their size, so that
+    // the playhead lies whole in the window at both ends. The track's right edge then lies short of the window's, and
+    // nothing on the track is placed from it.
+    const float margins = playhead.TrackWidthFor(0.0f);
+    const float narrowing = width > window ? (window - margins) / (width - margins) : 1.0f;
+    track.AnchoredPosition.x = playhead._minX * (1.0f - narrowing);
     track.Object().SetLocalScale({narrowing, 1.0f});
     playhead.Object().SetLocalScale({1.0f / narrowing, 1.0f});
 }
 
 void RecorderLooks::ShowWholeNumbers() {
     const TimelineSlider& playhead = *Timeline->_timelineSlider;
-    const float narrowing = playhead._panel->Object().LocalScale().x;
-    // In the track's units, in which a number is wider the narrower the track is drawn.
+    const ui::Box& track = *playhead._panel;
+    const float narrowing = track.Object().LocalScale().x;
+    // In the track's units, in which a number is wider the narrower the track is drawn, and the window's right edge
+    // lies past the end of a narrowed track.
     const float numberWidth = kNumberSize.x / narrowing;
-    const float room = playhead._panel->Width() - playhead._minX - numberWidth / 2.0f;
+    const float windowEnd = (track.ParentBox()->Width() - track.AnchoredPosition.x) / narrowing;
+    const float room = windowEnd - playhead._minX - numberWidth / 2.0f;
     const int whole = static_cast<int>(std::floor(room / TimelineSlider::kUnitsPerSecond));
     const SceneObject& markers = *Timeline->_timeSegmentParent;
     const std::tuple numbered{markers.ChildCount(), whole, narrowing};

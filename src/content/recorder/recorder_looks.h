@@ -38,7 +38,8 @@ private:
     Phase CurrentPhase() const;
     void ShowPhase(Phase phase);
     void FitToScreen();
-    // A recording longer than the track's window holds keeps its track, drawn narrower to lie in the window.
+    // A recording longer than the track's window holds keeps its track, drawn narrower to lie in the window: its
+    // recorded span, that is, since the margins at its two ends keep their size.
     void FitTrack();
     // Keeps the ruler's ticks and numbers at their size on a narrowed track, numbers only as many seconds as have room
     // for their numbers, and hides the numbers that the track's end would cut.

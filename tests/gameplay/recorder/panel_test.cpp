@@ -124,6 +124,7 @@ TEST_F(RecorderPanelTest, ARecordingFromAWiderScreenKeepsThePanelsSizeAndStaysWh
         return engine::FindObject(name)->Get<ui::Box>()->ScreenRect().Size();
     };
     const auto windowRect = [] { return engine::FindObject("Track Window")->Get<ui::Box>()->ScreenRect(); };
+    const auto playheadRect = [] { return Timeline()._timelineSlider->Box().ScreenRect(); };
     const auto dragTo = [this](Vec2 pixel) {
         Play().DownUi(kScrubFinger, "Playhead");
         Play().MoveToPixel(kScrubFinger, pixel, 0.2f);
@@ -145,6 +146,7 @@ TEST_F(RecorderPanelTest, ARecordingFromAWiderScreenKeepsThePanelsSizeAndStaysWh
         StartAt(to.first, to.second);
         const Vec2 erase = sizeOf("Clear Recording Button");
         const Vec2 playhead = sizeOf("Playhead");
+        const Vec2 startMargin = playheadRect().Min - windowRect().Min;
         const float longest = Timeline()._timelineSlider->MaxTime();
         StartAt(from.first, from.second);
         PressPlay();
@@ -170,6 +172,9 @@ TEST_F(RecorderPanelTest, ARecordingFromAWiderScreenKeepsThePanelsSizeAndStaysWh
 
         // The numbers keep their size, lie whole in the window and leave room between them.
         const engine::Rect window = windowRect();
+        const auto isWhole = [&window](const engine::Rect& rect) {
+            return window.Contains(rect.Min) && window.Contains(rect.Max);
+        };
         const float canvasScale = engine::Length(Timeline().Get<ui::Box>()->ParentBox()->LocalToScreen().Y);
         std::optional<engine::Rect> previous;
         for (const Ref<SceneObject>& marker : Timeline()._timeSegmentParent->Children()) {
@@ -177,7 +182,7 @@ TEST_F(RecorderPanelTest, ARecordingFromAWiderScreenKeepsThePanelsSizeAndStaysWh
             if (!number.IsActive()) continue;
             const engine::Rect rect = number.Get<ui::Box>()->ScreenRect();
             EXPECT_THAT(rect.Size(), IsNear(content::RecorderLooks::kNumberSize * canvasScale, 0.5f));
-            EXPECT_TRUE(window.Contains(rect.Min) && window.Contains(rect.Max)) << number.Get<ui::Label>()->Text();
+            EXPECT_TRUE(isWhole(rect)) << number.Get<ui::Label>()->Text();
             if (previous) {
                 EXPECT_GE(rect.Min.x, previous->Max.x - 0.5f) << number.Get<ui::Label>()->Text();
             }
@@ -185,12 +190,16 @@ TEST_F(RecorderPanelTest, ARecordingFromAWiderScreenKeepsThePanelsSizeAndStaysWh
         }
         ASSERT_TRUE(previous) << "some seconds are numbered";
 
-        // A finger anywhere on the track takes the playhead under it, over the whole recording.
+        // A finger anywhere on the track takes the playhead under it, over the whole recording. The playhead lies whole
+        // in the window at both ends, as far inside it at the start as on a fresh start.
         const float middle = window.Center().y;
         EXPECT_EQ(dragTo({window.Min.x + 1.0f, middle}), 0.0f);
+        EXPECT_TRUE(isWhole(playheadRect())) << "at the start";
+        EXPECT_THAT(playheadRect().Min - window.Min, IsNear(startMargin, 0.5f));
         EXPECT_EQ(dragTo({window.Max.x - 1.0f, middle}), end);
+        EXPECT_TRUE(isWhole(playheadRect())) << "at the end";
         EXPECT_GT(dragTo(window.Center()), 0.0f);
-        EXPECT_NEAR(Timeline()._timelineSlider->Box().ScreenRect().Center().x, window.Center().x, 0.5f);
+        EXPECT_NEAR(playheadRect().Center().x, window.Center().x, 0.5f);
         EXPECT_FALSE(Recorder().Snapshots().empty());
 
         Play().TapUi("Clear Recording Button");
