@@ -77,14 +77,15 @@ TEST_F(Setup, WhoCannotInstallIsToldTheWholeCommandToRunAsRoot) {
     const std::string command = "apt-get update && apt-get install -y --no-install-recommends hello";
     const std::string refusal = "tester is not in the sudoers file.";
     StandIn("id", "echo 1000");
+    // Who cannot is told why before the command.
     const struct {
         const char* user;
         std::string sudo;
-        bool installs;
+        std::string reason;
     } cases[] = {
-        {"whom sudo lets", R"([ "$1" = -v ] && exit 0; [ "$1" = -n ] && shift; exec "$@")", true},
-        {"whom sudo refuses", "echo '" + refusal + "' >&2; exit 1", false},
-        {"without sudo", "", false},
+        {"whom sudo lets", R"([ "$1" = -v ] && exit 0; [ "$1" = -n ] && shift; exec "$@")", ""},
+        {"whom sudo refuses", "echo '" + refusal + "' >&2; exit 1", refusal},
+        {"without sudo", "", "sudo is not installed."},
     };
     for (const auto& user : cases) {
         SCOPED_TRACE(user.user);
@@ -93,11 +94,12 @@ TEST_F(Setup, WhoCannotInstallIsToldTheWholeCommandToRunAsRoot) {
         } else {
             StandIn("sudo", user.sudo);
         }
-        EXPECT_EQ(Run("hello"), user.installs ? 0 : 1) << Output();
-        EXPECT_EQ(engine::Contains(Calls(), "install -y --no-install-recommends hello"), user.installs) << Calls();
-        EXPECT_EQ(engine::Contains(Output(), command), !user.installs) << Output();
-        if (!user.sudo.empty() && !user.installs) {
-            EXPECT_TRUE(engine::Contains(Output(), refusal)) << Output();
+        const bool installs = user.reason.empty();
+        EXPECT_EQ(Run("hello"), installs ? 0 : 1) << Output();
+        EXPECT_EQ(engine::Contains(Calls(), "install -y --no-install-recommends hello"), installs) << Calls();
+        EXPECT_EQ(engine::Contains(Output(), command), !installs) << Output();
+        if (!installs) {
+            EXPECT_LT(Output().find(user.reason), Output().find(command)) << Output();
         }
     }
 }
