@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "app/process.h"
 #include "engine/core/text.h"
@@ -35,14 +38,20 @@ exit 0)");
     void RemoveStandIn(const std::string& name) const { std::filesystem::remove(_tree / "stand-ins" / name); }
 
     // The exit status; the output and the package manager's calls are in Output() and Calls().
-    int Run(const std::string& arguments) {
+    int Run(const std::string& arguments) { return RunCommand((_tree / "scripts/setup").string() + " " + arguments); }
+    int RunCommand(const std::string& command) {
         std::filesystem::remove(_tree / "calls");
-        Process setup("PATH=" + (_tree / "stand-ins").string() + ":" + (_tree / "bin").string() + " " +
-                      (_tree / "scripts/setup").string() + " " + arguments);
+        Process setup("PATH=" + (_tree / "stand-ins").string() + ":" + (_tree / "bin").string() + " " + command);
         const int status = setup.Wait();
         _output = setup.Output();
         return status;
     }
+    // The same on a terminal of the given width, whose output is in Terminal().
+    int RunOnTerminal(int columns, const std::string& arguments) {
+        return RunCommand("script -qfec 'stty cols " + std::to_string(columns) + " rows 24; exec " +
+                          (_tree / "scripts/setup").string() + " " + arguments + "' " + Terminal().string());
+    }
+    std::filesystem::path Terminal() const { return _tree / "terminal"; }
     const std::string& Output() const { return _output; }
     std::string Calls() const { return engine::ReadWholeFile(_tree / "calls").value_or(""); }
     std::string Log() const { return engine::ReadWholeFile(_tree / "build/setup.log").value_or(""); }
@@ -68,14 +77,15 @@ TEST_F(Setup, WhoCannotInstallIsToldTheWholeCommandToRunAsRoot) {
     const std::string command = "apt-get update && apt-get install -y --no-install-recommends hello";
     const std::string refusal = "tester is not in the sudoers file.";
     StandIn("id", "echo 1000");
+    // Who cannot is told why before the command.
     const struct {
         const char* user;
         std::string sudo;
-        bool installs;
+        std::string reason;
     } cases[] = {
-        {"whom sudo lets", R"([ "$1" = -v ] && exit 0; [ "$1" = -n ] && shift; exec "$@")", true},
-        {"whom sudo refuses", "echo '" + refusal + "' >&2; exit 1", false},
-        {"without sudo", "", false},
+        {"whom sudo lets", R"([ "$1" = -v ] && exit 0; [ "$1" = -n ] && shift; exec "$@")", ""},
+        {"whom sudo refuses", "echo '" + refusal + "' >&2; exit 1", refusal},
+        {"without sudo", "", "sudo is not installed."},
     };
     for (const auto& user : cases) {
         SCOPED_TRACE(user.user);
@@ -84,11 +94,12 @@ TEST_F(Setup, WhoCannotInstallIsToldTheWholeCommandToRunAsRoot) {
         } else {
             StandIn("sudo", user.sudo);
         }
-        EXPECT_EQ(Run("hello"), user.installs ? 0 : 1) << Output();
-        EXPECT_EQ(engine::Contains(Calls(), "install -y --no-install-recommends hello"), user.installs) << Calls();
-        EXPECT_EQ(engine::Contains(Output(), command), !user.installs) << Output();
-        if (!user.sudo.empty() && !user.installs) {
-            EXPECT_TRUE(engine::Contains(Output(), refusal)) << Output();
+        const bool installs = user.reason.empty();
+        EXPECT_EQ(Run("hello"), installs ? 0 : 1) << Output();
+        EXPECT_EQ(engine::Contains(Calls(), "install -y --no-install-recommends hello"), installs) << Calls();
+        EXPECT_EQ(engine::Contains(Output(), command), !installs) << Output();
+        if (!installs) {
+            EXPECT_LT(Output().find(user.reason), Output().find(command)) << Output();
         }
     }
 }
@@ -103,6 +114,42 @@ TEST_F(Setup, EachInstallIsAddedToTheLogAndAFailureShowsOnlyItsOwnOutput) {
     const auto first = log.find("Setting up install -y --no-install-recommends hello");
     ASSERT_NE(first, std::string::npos) << log;
     EXPECT_GT(log.find("Unable to locate package broken"), first) << log;
+}
+
+// The package manager's stand-in writes a line longer than any terminal here, then waits until the progress line has
+// been drawn since.
+TEST_F(Setup, TheProgressLineShowsTheEndOfTheLatestLineAsWideAsTheTerminalAndNeverWraps) {
+    const std::string line =
+        std::string(200, '=').append(" (Reading database ... 12345 files and directories installed.)");
+    const std::string terminal = Terminal().string();
+    StandIn("id", "echo 0");
+    StandIn("apt-get", R"([ "$1" = install ] || exit 0
+before=$(wc -c <)" + terminal +
+                           ")\necho '" + line + R"('
+i=0
+while [ $i -lt 200 ] && ! tail -c +$((before + 1)) )" +
+                           terminal + R"( | grep -q "$(printf '\033')\[K"; do
+    sleep 0.1; i=$((i + 1))
+done)");
+    const struct {
+        int columns;
+        std::string drawn;
+    } cases[] = {
+        {150, "  ..." + line.substr(line.size() - 144)},
+        {40, "  ... files and directories installed.)"},
+        {5, ""},
+    };
+    for (const auto& terminal : cases) {
+        SCOPED_TRACE(terminal.columns);
+        ASSERT_EQ(RunOnTerminal(terminal.columns, "hello"), 0) << Output();
+        // Each drawing goes back to the first column and clears the line.
+        const std::string output = engine::ReadWholeFile(Terminal()).value_or("");
+        std::vector<std::string> drawn;
+        for (size_t at = output.find("\r\033[K"); at != std::string::npos; at = output.find("\r\033[K", at + 1))
+            drawn.push_back(output.substr(at + 4, output.find_first_of("\r\n", at + 1) - at - 4));
+        for (const auto& text : drawn) EXPECT_LT(text.size(), terminal.columns) << text;
+        EXPECT_THAT(drawn, ::testing::Contains(terminal.drawn));
+    }
 }
 
 }  // namespace
