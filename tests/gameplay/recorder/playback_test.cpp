@@ -297,6 +297,49 @@ TEST_F(PlaybackTest, AVehicleStillDrivenWhenItComesBackHasItsEngineSoundAgain) {
     }
 }
 
+// A vehicle that the replay hides is not in the room: the Fire button of the panel, still shown to its driver, passes
+// it by, and it acts on the button again once it is back. A tank that is there from the start keeps the button on the
+// panel while a car or a helicopter is driven too.
+TEST_F(PlaybackTest, AHiddenVehicleIgnoresTheFireButtonUntilItIsBack) {
+    for (const char* kind : {"Tank", "Buggy", "Helicopter"}) {
+        SCOPED_TRACE(kind);
+        Quit();
+        const Ref<Game::Core::TankEntity> gunner = Play().Spawn("Tank", {2.0f, -2.4f}).Get<Game::Core::TankEntity>();
+        PressPlay();
+        Play().Wait(0.5f);
+        const Ref<Game::Core::TransportEntity> vehicle =
+            Play().Spawn(kind, {-5.0f, -2.4f}).Get<Game::Core::TransportEntity>();
+        Play().Wait(1.0f);
+        int actions = 0;
+        vehicle->onTransportAction.Add([&] { ++actions; });
+        Play().PickTool(ToolModeType::Activate);
+        for (const auto& driven : {vehicle, Ref<Game::Core::TransportEntity>(gunner)}) {
+            Play().Tap(driven->Position());
+            Play().Frames(2);
+        }
+        ASSERT_TRUE(vehicle->IsBeingDriven && gunner->IsBeingDriven);
+        const auto shellsAfterFire = [&] {
+            Play().TapUi("Fire Button");
+            return engine::FindAll<Bomb>().size();
+        };
+        PressPlay();
+
+        ScrubTo(0.0f);
+        ASSERT_FALSE(vehicle->Object().IsActive());
+        EXPECT_EQ(shellsAfterFire(), 1u);
+        EXPECT_EQ(actions, 0);
+        EXPECT_EQ(Logged("Cannot start a routine"), 0);
+
+        ScrubTo(Timeline().EndTime() + 0.5f);
+        ASSERT_TRUE(vehicle->Object().IsActive());
+        ASSERT_TRUE(Play().WaitUntil([] { return !engine::Find<Bomb>(); }, 5.0f));
+        Play().Wait(gunner->reloadTime);
+        EXPECT_EQ(shellsAfterFire(), std::string_view(kind) == "Tank" ? 2u : 1u);
+        EXPECT_EQ(actions, 1);
+        EXPECT_TRUE(vehicle->IsBeingDriven);
+    }
+}
+
 TEST_F(PlaybackTest, WhatIsHiddenWhileItFadesInOrWhileItsFuseBurnsComesBackWholeAndCanBeLitAgain) {
     PressPlay();
     Play().Wait(0.5f);

@@ -40,12 +40,18 @@ void TransportEntity::ActivateTransport() {
 
     panel->Show(transportType);
     if (!IsBeingDriven) {
-        panel->OnActivatePressed.Add(this, &TransportEntity::HandleActivateButtonPressed);
+        panel->OnActivatePressed.Add(this, &TransportEntity::OnPanelActivatePressed);
         panel->OnClosePressed.Add(this, &TransportEntity::HandleTransportUIClosed);
     }
     IsBeingDriven = true;
     if (const auto tracker = TransportCameraTracker::Instance()) tracker->StartTracking(Object());
     if (engineAudioSource) StartEngineAudio();
+}
+
+// A vehicle switched off, as a replay hides one that did not exist yet, is out of the room while its driver keeps the
+// panel: the button passes it by until it is back.
+void TransportEntity::OnPanelActivatePressed() {
+    if (Object().IsActive()) HandleActivateButtonPressed();
 }
 
 void TransportEntity::StartEngineAudio() {

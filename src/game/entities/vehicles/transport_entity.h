@@ -52,6 +52,7 @@ protected:
 private:
     // At the idle volume and pitch.
     void StartEngineAudio();
+    void OnPanelActivatePressed();
     void Ram(const engine::Contact& contact);
 
     ColliderCooldowns _lastHit;
