@@ -52,6 +52,29 @@ exit 0)");
                           (_tree / "scripts/setup").string() + " " + arguments + "' " + Terminal().string());
     }
     std::filesystem::path Terminal() const { return _tree / "terminal"; }
+    // A package manager's stand-in that writes the line when it installs, waits until the progress line has been drawn
+    // twice since (the first drawing may have read the log before it), then runs the rest.
+    void StandInThatDraws(const std::string& line, const std::string& rest) const {
+        const std::string terminal = Terminal().string();
+        StandIn("apt-get", R"sh([ "$1" = install ] || exit 0
+printf '%s\n' ')sh" + line + R"sh('
+before=$(wc -c <)sh" + terminal +
+                               R"sh()
+i=0
+while [ $i -lt 200 ] && [ "$(tail -c +$((before + 1)) )sh" +
+                               terminal + R"sh( | grep -ao "$(printf '\033')\[K" | wc -l)" -lt 2 ]; do
+    sleep 0.1; i=$((i + 1))
+done
+)sh" + rest);
+    }
+    // What each drawing wrote after going back to the first column and clearing the line.
+    std::vector<std::string> Drawings() const {
+        const std::string output = engine::ReadWholeFile(Terminal()).value_or("");
+        std::vector<std::string> drawn;
+        for (size_t at = output.find("\r\033[K"); at != std::string::npos; at = output.find("\r\033[K", at + 1))
+            drawn.push_back(output.substr(at + 4, output.find_first_of("\r\n", at + 1) - at - 4));
+        return drawn;
+    }
     const std::string& Output() const { return _output; }
     std::string Calls() const { return engine::ReadWholeFile(_tree / "calls").value_or(""); }
     std::string Log() const { return engine::ReadWholeFile(_tree / "build/setup.log").value_or(""); }
@@ -116,21 +139,11 @@ TEST_F(Setup, EachInstallIsAddedToTheLogAndAFailureShowsOnlyItsOwnOutput) {
     EXPECT_GT(log.find("Unable to locate package broken"), first) << log;
 }
 
-// The package manager's stand-in writes a line longer than any terminal here, then waits until the progress line has
-// been drawn since.
 TEST_F(Setup, TheProgressLineShowsTheEndOfTheLatestLineAsWideAsTheTerminalAndNeverWraps) {
     const std::string line =
         std::string(200, '=').append(" (Reading database ... 12345 files and directories installed.)");
-    const std::string terminal = Terminal().string();
     StandIn("id", "echo 0");
-    StandIn("apt-get", R"([ "$1" = install ] || exit 0
-before=$(wc -c <)" + terminal +
-                           ")\necho '" + line + R"('
-i=0
-while [ $i -lt 200 ] && ! tail -c +$((before + 1)) )" +
-                           terminal + R"( | grep -q "$(printf '\033')\[K"; do
-    sleep 0.1; i=$((i + 1))
-done)");
+    StandInThatDraws(line, "");
     const struct {
         int columns;
         std::string drawn;
@@ -142,11 +155,7 @@ done)");
     for (const auto& terminal : cases) {
         SCOPED_TRACE(terminal.columns);
         ASSERT_EQ(RunOnTerminal(terminal.columns, "hello"), 0) << Output();
-        // Each drawing goes back to the first column and clears the line.
-        const std::string output = engine::ReadWholeFile(Terminal()).value_or("");
-        std::vector<std::string> drawn;
-        for (size_t at = output.find("\r\033[K"); at != std::string::npos; at = output.find("\r\033[K", at + 1))
-            drawn.push_back(output.substr(at + 4, output.find_first_of("\r\n", at + 1) - at - 4));
+        const auto drawn = Drawings();
         for (const auto& text : drawn) EXPECT_LT(text.size(), terminal.columns) << text;
         EXPECT_THAT(drawn, ::testing::Contains(terminal.drawn));
     }
