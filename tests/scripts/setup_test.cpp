@@ -161,4 +161,16 @@ TEST_F(Setup, TheProgressLineShowsTheEndOfTheLatestLineAsWideAsTheTerminalAndNev
     }
 }
 
+// Ctrl-C reaches the installer and the package manager alike.
+TEST_F(Setup, AnInterruptedInstallLeavesTheTerminalsLineClearAndTheLogAsItWas) {
+    StandIn("id", "echo 0");
+    StandInThatDraws("Unpacking hello", "kill -INT 0");
+    EXPECT_NE(RunOnTerminal(80, "hello"), 0);
+    const auto drawn = Drawings();
+    EXPECT_THAT(drawn, ::testing::Contains("  Unpacking hello"));
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.back(), "");
+    EXPECT_FALSE(engine::Contains(Log(), "\033")) << Log();
+}
+
 }  // namespace
