@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "app/process.h"
@@ -46,9 +47,9 @@ exit 0)");
         _output = setup.Output();
         return status;
     }
-    // The same on a terminal of the given width, whose output is in Terminal().
+    // The same on a terminal of the given width, in a UTF-8 locale, whose output is in Terminal().
     int RunOnTerminal(int columns, const std::string& arguments) {
-        return RunCommand("script -qfec 'stty cols " + std::to_string(columns) + " rows 24; exec " +
+        return RunCommand("LC_ALL=C.UTF-8 script -qfec 'stty cols " + std::to_string(columns) + " rows 24; exec " +
                           (_tree / "scripts/setup").string() + " " + arguments + "' " + Terminal().string());
     }
     std::filesystem::path Terminal() const { return _tree / "terminal"; }
@@ -139,24 +140,39 @@ TEST_F(Setup, EachInstallIsAddedToTheLogAndAFailureShowsOnlyItsOwnOutput) {
     EXPECT_GT(log.find("Unable to locate package broken"), first) << log;
 }
 
+// The columns that a text takes on a terminal, where the only characters beyond ASCII are wide ones.
+size_t Columns(const std::string& text) {
+    size_t columns = 0;
+    for (const unsigned char c : text) columns += c < 0x80 ? 1 : c >= 0xC0 ? 2 : 0;
+    return columns;
+}
+
 TEST_F(Setup, TheProgressLineShowsTheEndOfTheLatestLineAsWideAsTheTerminalAndNeverWraps) {
-    const std::string line =
+    const std::string database =
         std::string(200, '=').append(" (Reading database ... 12345 files and directories installed.)");
+    std::string wide;
+    for (int i = 0; i < 30; ++i) wide += "\u5b8c";
     StandIn("id", "echo 0");
-    StandInThatDraws(line, "");
     const struct {
         int columns;
-        std::string drawn;
+        std::string line, drawn;
     } cases[] = {
-        {150, "  ..." + line.substr(line.size() - 144)},
-        {40, "  ... files and directories installed.)"},
-        {5, ""},
+        {150, database, "  ..." + database.substr(database.size() - 144)},
+        {40, database, "  ... files and directories installed.)"},
+        {5, database, ""},
+        // Wide characters, fewer of them than the columns, and a terminal's controls, which are left out; 13 of the
+        // characters fit with the rest.
+        {40, wide + "\033[0m\tdone", "  ..." + wide.substr(wide.size() - 13 * 3) + "[0mdone"},
     };
     for (const auto& terminal : cases) {
         SCOPED_TRACE(terminal.columns);
+        StandInThatDraws(terminal.line, "");
         ASSERT_EQ(RunOnTerminal(terminal.columns, "hello"), 0) << Output();
         const auto drawn = Drawings();
-        for (const auto& text : drawn) EXPECT_LT(text.size(), terminal.columns) << text;
+        for (const auto& text : drawn) {
+            EXPECT_LT(Columns(text), terminal.columns) << text;
+            EXPECT_TRUE(std::ranges::none_of(text, [](unsigned char c) { return c < ' ' || c == 0x7F; })) << text;
+        }
         EXPECT_THAT(drawn, ::testing::Contains(terminal.drawn));
     }
 }
