@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "app/process.h"
@@ -46,12 +47,35 @@ exit 0)");
         _output = setup.Output();
         return status;
     }
-    // The same on a terminal of the given width, whose output is in Terminal().
+    // The same on a terminal of the given width, in a UTF-8 locale, whose output is in Terminal().
     int RunOnTerminal(int columns, const std::string& arguments) {
-        return RunCommand("script -qfec 'stty cols " + std::to_string(columns) + " rows 24; exec " +
+        return RunCommand("LC_ALL=C.UTF-8 script -qfec 'stty cols " + std::to_string(columns) + " rows 24; exec " +
                           (_tree / "scripts/setup").string() + " " + arguments + "' " + Terminal().string());
     }
     std::filesystem::path Terminal() const { return _tree / "terminal"; }
+    // A package manager's stand-in that writes the line when it installs, waits until the progress line has been drawn
+    // twice since (the first drawing may have read the log before it), then runs the rest.
+    void StandInThatDraws(const std::string& line, const std::string& rest) const {
+        const std::string terminal = Terminal().string();
+        StandIn("apt-get", R"sh([ "$1" = install ] || exit 0
+printf '%s\n' ')sh" + line + R"sh('
+before=$(wc -c <)sh" + terminal +
+                               R"sh()
+i=0
+while [ $i -lt 200 ] && [ "$(tail -c +$((before + 1)) )sh" +
+                               terminal + R"sh( | grep -ao "$(printf '\033')\[K" | wc -l)" -lt 2 ]; do
+    sleep 0.1; i=$((i + 1))
+done
+)sh" + rest);
+    }
+    // What each drawing wrote after going back to the first column and clearing the line.
+    std::vector<std::string> Drawings() const {
+        const std::string output = engine::ReadWholeFile(Terminal()).value_or("");
+        std::vector<std::string> drawn;
+        for (size_t at = output.find("\r\033[K"); at != std::string::npos; at = output.find("\r\033[K", at + 1))
+            drawn.push_back(output.substr(at + 4, output.find_first_of("\r\n", at + 1) - at - 4));
+        return drawn;
+    }
     const std::string& Output() const { return _output; }
     std::string Calls() const { return engine::ReadWholeFile(_tree / "calls").value_or(""); }
     std::string Log() const { return engine::ReadWholeFile(_tree / "build/setup.log").value_or(""); }
@@ -116,40 +140,53 @@ TEST_F(Setup, EachInstallIsAddedToTheLogAndAFailureShowsOnlyItsOwnOutput) {
     EXPECT_GT(log.find("Unable to locate package broken"), first) << log;
 }
 
-// The package manager's stand-in writes a line longer than any terminal here, then waits until the progress line has
-// been drawn since.
+// The columns that a text takes on a terminal, where the only characters beyond ASCII are wide ones.
+size_t Columns(const std::string& text) {
+    size_t columns = 0;
+    for (const unsigned char c : text) columns += c < 0x80 ? 1 : c >= 0xC0 ? 2 : 0;
+    return columns;
+}
+
 TEST_F(Setup, TheProgressLineShowsTheEndOfTheLatestLineAsWideAsTheTerminalAndNeverWraps) {
-    const std::string line =
+    const std::string database =
         std::string(200, '=').append(" (Reading database ... 12345 files and directories installed.)");
-    const std::string terminal = Terminal().string();
+    std::string wide;
+    for (int i = 0; i < 30; ++i) wide += "\u5b8c";
     StandIn("id", "echo 0");
-    StandIn("apt-get", R"([ "$1" = install ] || exit 0
-before=$(wc -c <)" + terminal +
-                           ")\necho '" + line + R"('
-i=0
-while [ $i -lt 200 ] && ! tail -c +$((before + 1)) )" +
-                           terminal + R"( | grep -q "$(printf '\033')\[K"; do
-    sleep 0.1; i=$((i + 1))
-done)");
     const struct {
         int columns;
-        std::string drawn;
+        std::string line, drawn;
     } cases[] = {
-        {150, "  ..." + line.substr(line.size() - 144)},
-        {40, "  ... files and directories installed.)"},
-        {5, ""},
+        {150, database, "  ..." + database.substr(database.size() - 144)},
+        {40, database, "  ... files and directories installed.)"},
+        {5, database, ""},
+        // Wide characters, fewer of them than the columns, and a terminal's controls, which are left out; 13 of the
+        // characters fit with the rest.
+        {40, wide + "\033[0m\tdone", "  ..." + wide.substr(wide.size() - 13 * 3) + "[0mdone"},
     };
     for (const auto& terminal : cases) {
         SCOPED_TRACE(terminal.columns);
+        StandInThatDraws(terminal.line, "");
         ASSERT_EQ(RunOnTerminal(terminal.columns, "hello"), 0) << Output();
-        // Each drawing goes back to the first column and clears the line.
-        const std::string output = engine::ReadWholeFile(Terminal()).value_or("");
-        std::vector<std::string> drawn;
-        for (size_t at = output.find("\r\033[K"); at != std::string::npos; at = output.find("\r\033[K", at + 1))
-            drawn.push_back(output.substr(at + 4, output.find_first_of("\r\n", at + 1) - at - 4));
-        for (const auto& text : drawn) EXPECT_LT(text.size(), terminal.columns) << text;
+        const auto drawn = Drawings();
+        for (const auto& text : drawn) {
+            EXPECT_LT(Columns(text), terminal.columns) << text;
+            EXPECT_TRUE(std::ranges::none_of(text, [](unsigned char c) { return c < ' ' || c == 0x7F; })) << text;
+        }
         EXPECT_THAT(drawn, ::testing::Contains(terminal.drawn));
     }
+}
+
+// Ctrl-C reaches the installer and the package manager alike.
+TEST_F(Setup, AnInterruptedInstallLeavesTheTerminalsLineClearAndTheLogAsItWas) {
+    StandIn("id", "echo 0");
+    StandInThatDraws("Unpacking hello", "kill -INT 0");
+    EXPECT_NE(RunOnTerminal(80, "hello"), 0);
+    const auto drawn = Drawings();
+    EXPECT_THAT(drawn, ::testing::Contains("  Unpacking hello"));
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.back(), "");
+    EXPECT_FALSE(engine::Contains(Log(), "\033")) << Log();
 }
 
 }  // namespace
