@@ -42,7 +42,7 @@ private:
     // recorded span, that is, since the margins at its two ends keep their size.
     void FitTrack();
     // Keeps the ruler's ticks and numbers at their size on a narrowed track, numbers only as many seconds as have room
-    // for their numbers, and hides the numbers that the track's end would cut.
+    // for their numbers, and hides the numbers that the window's right edge would cut.
     void ShowWholeNumbers();
 
     std::optional<Phase> _shownPhase;
