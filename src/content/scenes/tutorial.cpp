@@ -122,10 +122,9 @@ class KeepInView : public Component {
         const float scale = std::min({kScale, room.x / (kLeftReach + kRightReach), room.y / kSetSize.y,
                                       (cabinetCeiling - view.Min.y) / kCabinetHeight});
         // Where the set fills the view, rounding may leave the upper limit a hair below the lower one.
-        const auto within = [](float value, float low, float high) { return std::max(low, std::min(value, high)); };
-        const float x = within(kX, view.Min.x + scale * kLeftReach, view.Max.x - scale * kRightReach);
+        const float x = engine::Clamp(kX, view.Min.x + scale * kLeftReach, view.Max.x - scale * kRightReach);
         const float top = std::min(view.Max.y - scale * kSetSize.y, cabinetCeiling - scale * kCabinetHeight);
-        return {{x, within(kFloor, view.Min.y, top)}, scale};
+        return {{x, engine::Clamp(kFloor, view.Min.y, top)}, scale};
     }
 
     // What the camera shows of the room, a margin inside the screen's edges and a gap below the panels along its top.

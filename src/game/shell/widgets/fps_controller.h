@@ -2,7 +2,7 @@
 
 #include "game/shell/scene_singleton.h"
 
-// Samples the frame rate twice a second, shows it in a corner, and announces a low one just after the start.
+// Samples the frame rate twice a second, shows it at its Anchor, and announces a low one just after the start.
 class FPSController : public SceneSingleton<FPSController> {
 public:
     Event<> LowFPS;
