@@ -56,14 +56,12 @@ exit 0)");
     // A package manager's stand-in that writes the line when it installs, waits until the progress line has been drawn
     // twice since (the first drawing may have read the log before it), then runs the rest.
     void StandInThatDraws(const std::string& line, const std::string& rest) const {
-        const std::string terminal = Terminal().string();
-        StandIn("apt-get", R"sh([ "$1" = install ] || exit 0
-printf '%s\n' ')sh" + line + R"sh('
-before=$(wc -c <)sh" + terminal +
-                               R"sh()
+        StandIn("apt-get", "line='" + line + "'\nterminal='" + Terminal().string() + "'" + R"sh(
+[ "$1" = install ] || exit 0
+printf '%s\n' "$line"
+before=$(wc -c <"$terminal")
 i=0
-while [ $i -lt 200 ] && [ "$(tail -c +$((before + 1)) )sh" +
-                               terminal + R"sh( | grep -ao "$(printf '\033')\[K" | wc -l)" -lt 2 ]; do
+while [ $i -lt 200 ] && [ "$(tail -c +$((before + 1)) "$terminal" | grep -ao "$(printf '\033')\[K" | wc -l)" -lt 2 ]; do
     sleep 0.1; i=$((i + 1))
 done
 )sh" + rest);

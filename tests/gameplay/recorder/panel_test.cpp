@@ -11,6 +11,10 @@ namespace {
 class RecorderPanelTest : public RecorderTest {
 protected:
     static engine::Rect PanelRect() { return Timeline().Get<ui::Box>()->ScreenRect(); }
+    static engine::Rect TrackWindowRect() { return engine::FindObject("Track Window")->Get<ui::Box>()->ScreenRect(); }
+    static bool IsWithin(const engine::Rect& rect, const engine::Rect& outer) {
+        return outer.Contains(rect.Min) && outer.Contains(rect.Max);
+    }
     static int SegmentCount() { return Timeline()._timeSegmentParent->ChildCount(); }
     static bool IsInterfaceShown() { return engine::Find<UIView>(); }
     static std::string_view CaptionOf(std::string_view button) {
@@ -77,7 +81,7 @@ TEST_F(RecorderPanelTest, AResizeKeepsARunningFullRecordingOnTheScreenAndEraseOr
         engine::Screen::SetSize(width, height);
         Play().Wait(0.5f);
         const engine::Rect screen{{}, engine::Screen::Size()};
-        EXPECT_TRUE(screen.Contains(PanelRect().Min) && screen.Contains(PanelRect().Max));
+        EXPECT_TRUE(IsWithin(PanelRect(), screen));
         EXPECT_EQ(Timeline().State(), TimelineState::Play);
         EXPECT_EQ(Timeline().CurrentTime(), end) << "the playhead stays at the end";
         EXPECT_EQ(Timeline().EndTime(), end);
@@ -123,7 +127,6 @@ TEST_F(RecorderPanelTest, ARecordingFromAWiderScreenKeepsThePanelsSizeAndStaysWh
     const auto sizeOf = [](std::string_view name) {
         return engine::FindObject(name)->Get<ui::Box>()->ScreenRect().Size();
     };
-    const auto windowRect = [] { return engine::FindObject("Track Window")->Get<ui::Box>()->ScreenRect(); };
     const auto playheadRect = [] { return Timeline()._timelineSlider->Box().ScreenRect(); };
     const auto dragTo = [this](Vec2 pixel) {
         Play().DownUi(kScrubFinger, "Playhead");
@@ -146,7 +149,7 @@ TEST_F(RecorderPanelTest, ARecordingFromAWiderScreenKeepsThePanelsSizeAndStaysWh
         StartAt(to.first, to.second);
         const Vec2 erase = sizeOf("Clear Recording Button");
         const Vec2 playhead = sizeOf("Playhead");
-        const Vec2 startMargin = playheadRect().Min - windowRect().Min;
+        const Vec2 startMargin = playheadRect().Min - TrackWindowRect().Min;
         const float longest = Timeline()._timelineSlider->MaxTime();
         StartAt(from.first, from.second);
         PressPlay();
@@ -164,17 +167,14 @@ TEST_F(RecorderPanelTest, ARecordingFromAWiderScreenKeepsThePanelsSizeAndStaysWh
         EXPECT_THAT(sizeOf("Clear Recording Button"), IsNear(erase, 0.5f));
         EXPECT_THAT(sizeOf("Playhead"), IsNear(playhead, 0.5f));
         const engine::Rect screen{{}, engine::Screen::Size()};
-        EXPECT_TRUE(screen.Contains(PanelRect().Min) && screen.Contains(PanelRect().Max));
+        EXPECT_TRUE(IsWithin(PanelRect(), screen));
         EXPECT_EQ(Timeline().State(), TimelineState::Play);
         EXPECT_EQ(Timeline().CurrentTime(), end) << "the playhead stays at the end";
         EXPECT_EQ(Timeline().EndTime(), end);
         EXPECT_EQ(Recorder().Snapshots().size(), snapshots);
 
         // The numbers keep their size, lie whole in the window and leave room between them.
-        const engine::Rect window = windowRect();
-        const auto isWhole = [&window](const engine::Rect& rect) {
-            return window.Contains(rect.Min) && window.Contains(rect.Max);
-        };
+        const engine::Rect window = TrackWindowRect();
         const float canvasScale = engine::Length(Timeline().Get<ui::Box>()->ParentBox()->LocalToScreen().Y);
         std::optional<engine::Rect> previous;
         for (const Ref<SceneObject>& marker : Timeline()._timeSegmentParent->Children()) {
@@ -182,7 +182,7 @@ TEST_F(RecorderPanelTest, ARecordingFromAWiderScreenKeepsThePanelsSizeAndStaysWh
             if (!number.IsActive()) continue;
             const engine::Rect rect = number.Get<ui::Box>()->ScreenRect();
             EXPECT_THAT(rect.Size(), IsNear(content::RecorderLooks::kNumberSize * canvasScale, 0.5f));
-            EXPECT_TRUE(isWhole(rect)) << number.Get<ui::Label>()->Text();
+            EXPECT_TRUE(IsWithin(rect, window)) << number.Get<ui::Label>()->Text();
             if (previous) {
                 EXPECT_GE(rect.Min.x, previous->Max.x - 0.5f) << number.Get<ui::Label>()->Text();
             }
@@ -194,10 +194,10 @@ TEST_F(RecorderPanelTest, ARecordingFromAWiderScreenKeepsThePanelsSizeAndStaysWh
         // in the window at both ends, as far inside it at the start as on a fresh start.
         const float middle = window.Center().y;
         EXPECT_EQ(dragTo({window.Min.x + 1.0f, middle}), 0.0f);
-        EXPECT_TRUE(isWhole(playheadRect())) << "at the start";
+        EXPECT_TRUE(IsWithin(playheadRect(), window)) << "at the start";
         EXPECT_THAT(playheadRect().Min - window.Min, IsNear(startMargin, 0.5f));
         EXPECT_EQ(dragTo({window.Max.x - 1.0f, middle}), end);
-        EXPECT_TRUE(isWhole(playheadRect())) << "at the end";
+        EXPECT_TRUE(IsWithin(playheadRect(), window)) << "at the end";
         EXPECT_GT(dragTo(window.Center()), 0.0f);
         EXPECT_NEAR(playheadRect().Center().x, window.Center().x, 0.5f);
         EXPECT_FALSE(Recorder().Snapshots().empty());
@@ -242,12 +242,11 @@ TEST_F(RecorderPanelTest, KeepsClearOfTheTutorialsTelevisionUntilItIsClosed) {
 
 TEST_F(RecorderPanelTest, TheRulerNumbersOnlyTheSecondsThatTheTrackShowsWhole) {
     const auto expectWholeNumbers = [] {
-        const engine::Rect window = engine::FindObject("Track Window")->Get<ui::Box>()->ScreenRect();
+        const engine::Rect window = TrackWindowRect();
         for (const Ref<SceneObject>& marker : Timeline()._timeSegmentParent->Children()) {
             const SceneObject& number = *marker->FindChild("Number");
             const engine::Rect rect = number.Get<ui::Box>()->ScreenRect();
-            EXPECT_EQ(number.IsActive(), window.Contains(rect.Min) && window.Contains(rect.Max))
-                << number.Get<ui::Label>()->Text();
+            EXPECT_EQ(number.IsActive(), IsWithin(rect, window)) << number.Get<ui::Label>()->Text();
         }
     };
     // The track's end at 3.38 s cuts the number 4 in half.

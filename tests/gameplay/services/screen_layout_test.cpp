@@ -204,47 +204,44 @@ TEST_F(ScreenLayoutTest, TheRecorderWithAFullRecordingOrItsMiniPanelIsWholeAndCo
 // already stands where it is.
 TEST_F(ScreenLayoutTest, TheTutorialsTelevisionLiesWholeInTheViewThePlayerHasAfterEveryResize) {
     options.Tutorial = true;
+    const auto drag = [this](Vec2 from, Vec2 to, float seconds) {
+        Play().Down(0, from);
+        Play().Move(0, to, seconds);
+        Play().Up(0);
+    };
     const struct {
         std::string_view name;
-        std::function<void(ScreenLayoutTest&)> move;
+        std::function<void()> move;
         bool standsStill = false;
     } views[] = {
         {"dragged by half a unit",
-         [](ScreenLayoutTest& test) {
-             test.Play().Down(0, {-1.0f, 1.0f});
-             test.Play().Move(0, {-1.5f, 1.0f}, 0.3f);
-             test.Play().Up(0);
+         [&] {
+             drag({-1.0f, 1.0f}, {-1.5f, 1.0f}, 0.3f);
          }},
         {"dragged far left and down",
-         [](ScreenLayoutTest& test) {
-             test.Play().Down(0, {-3.0f, 0.0f});
-             test.Play().Move(0, {3.0f, 3.0f}, 0.5f);
-             test.Play().Up(0);
+         [&] {
+             drag({-3.0f, 0.0f}, {3.0f, 3.0f}, 0.5f);
          }},
         {"dragged right, past it",
-         [](ScreenLayoutTest& test) {
-             test.Play().Down(0, {3.0f, 0.0f});
-             test.Play().Move(0, {-6.0f, 0.0f}, 0.5f);
-             test.Play().Up(0);
+         [&] {
+             drag({3.0f, 0.0f}, {-6.0f, 0.0f}, 0.5f);
          }},
         {"dragged up, away from the floor",
-         [](ScreenLayoutTest& test) {
-             test.Play().Down(0, {0.0f, 2.0f});
-             test.Play().Move(0, {0.0f, -4.0f}, 0.5f);
-             test.Play().Up(0);
+         [&] {
+             drag({0.0f, 2.0f}, {0.0f, -4.0f}, 0.5f);
          }},
         {"pinched in to the closest zoom",
-         [](ScreenLayoutTest& test) {
-             test.Play().Down(0, {2.0f, -1.0f});
-             test.Play().Down(1, {4.0f, -1.0f});
-             test.Play().Move(0, {0.0f, -1.0f}, 0.3f);
-             test.Play().Move(1, {6.0f, -1.0f}, 0.3f);
-             test.Play().Up(0);
-             test.Play().Up(1);
+         [this] {
+             Play().Down(0, {2.0f, -1.0f});
+             Play().Down(1, {4.0f, -1.0f});
+             Play().Move(0, {0.0f, -1.0f}, 0.3f);
+             Play().Move(1, {6.0f, -1.0f}, 0.3f);
+             Play().Up(0);
+             Play().Up(1);
          }},
         {"zoomed out over it",
-         [](ScreenLayoutTest& test) {
-             test.Play().PlaceCamera({2.0f, 3.0f}, 10.0f);
+         [this] {
+             Play().PlaceCamera({2.0f, 3.0f}, 10.0f);
          },
          true},
     };
@@ -253,7 +250,7 @@ TEST_F(ScreenLayoutTest, TheTutorialsTelevisionLiesWholeInTheViewThePlayerHasAft
         SCOPED_TRACE(name);
         Quit();
         StartWithBanner(1600, 900);
-        move(*this);
+        move();
         // Until the view has glided to a stop.
         Play().Wait(2.0f);
         const SceneObject& tv = *engine::FindObject("tv(Clone)");
